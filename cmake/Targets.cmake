@@ -1,0 +1,43 @@
+# Helpers that turn a source folder into a library target and its test folder
+# (tests/ mirrors src/) into one GoogleTest program registered with CTest.
+include(GoogleTest)
+
+function(dr_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(NOT sources)
+    set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  string(REPLACE "src/" "tests/" test_dir ${dir})
+  dr_tests(${test_dir} DEPS ${name})
+endfunction()
+
+function(dr_program name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+endfunction()
+
+# Test helpers shared by every test program live in tests/support.
+function(dr_tests dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(NOT tests)
+    return()
+  endif()
+  string(REPLACE "/" "_" test_name ${dir})
+  string(REPLACE "tests_" "" test_name ${test_name})
+  set(program ${test_name}_tests)
+  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+  add_executable(${program} ${tests} ${support})
+  target_include_directories(${program} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${program} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  add_test(NAME ${test_name} COMMAND ${program})
+  set_tests_properties(${test_name} PROPERTIES
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    ENVIRONMENT "DR_ASSETS=${CMAKE_SOURCE_DIR}/assets;DR_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+endfunction()

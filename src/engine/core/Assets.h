@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "engine/core/Asset.h"
+
+// The asset cache: content files under the assets folder, loaded once per type
+// and path. Reflected record assets (catalogues) load from JSON by their fields;
+// other kinds (prefabs, clips, textures) register a loader. Loads may run on the
+// scene-loading worker. A bad file throws ContentError naming file and path.
+class Assets {
+ public:
+  using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, const std::string& assetPath)>;
+
+  static void SetRoot(const std::filesystem::path& root);
+  static const std::filesystem::path& Root();
+  // The file of an assets-relative path; refuses absolute paths and ".." escapes.
+  static std::filesystem::path Resolve(const std::string& assetPath);
+
+  static void RegisterLoader(std::type_index type, Loader loader);
+  static std::shared_ptr<Asset> Load(std::type_index type, const std::string& assetPath);
+  template <class T>
+  static std::shared_ptr<T> Load(const std::string& assetPath) {
+    return std::static_pointer_cast<T>(Load(std::type_index(typeid(T)), assetPath));
+  }
+  static void ClearCache();
+};

@@ -1,0 +1,39 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Reflection.h"
+
+Component::~Component() {
+  if (routineCount_ > 0 && Engine::HasCurrent()) Engine::Current().StopRoutines(*this, 0);
+}
+
+Transform& Component::transform() const { return entity_->transform(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!awake_ || destroyQueued_ || !entity_->activeInHierarchy()) return;
+  if (enabled && !activeAndEnabled_) {
+    activeAndEnabled_ = true;
+    OnEnable();
+  } else if (!enabled && activeAndEnabled_) {
+    activeAndEnabled_ = false;
+    OnDisable();
+  }
+}
+
+RoutineId Component::AdoptRoutine(std::unique_ptr<AnyRoutine> routine) {
+  if (!entity_->activeInHierarchy() || destroyQueued_) return 0;
+  return Engine::Current().Schedule(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) {
+  if (id != 0 && routineCount_ > 0) Engine::Current().StopRoutines(*this, id);
+}
+
+void Component::StopAllRoutines() {
+  if (routineCount_ > 0) Engine::Current().StopRoutines(*this, 0);
+}
+
+const TypeInfo* Component::typeInfo() const { return TypeRegistry::Get().Find(std::type_index(typeid(*this))); }

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+
+namespace platform {
+class PreferenceStore;
+}
+class Entity;
+class Scene;
+class SceneManagerState;
+
+// The running engine: scenes, the frame loop, routines, systems and the
+// services game code reaches through the engine (preferences, assets).
+// One engine is current at a time; tests create one per test.
+class Engine {
+ public:
+  struct Options {
+    std::filesystem::path assetsRoot;  // empty: $DR_ASSETS, else an "assets" folder found upward
+  };
+  Engine();
+  explicit Engine(Options options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // One frame of `realDelta` wall seconds: input, fixed steps from scaled time,
+  // Start/Update, routines, LateUpdate, rendering, then deferred destruction and
+  // scene changes.
+  void Step(float realDelta, bool render = true);
+  // Delivers OnApplicationQuit to every component, then unloads every scene.
+  void Shutdown();
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool paused() const { return paused_; }
+  bool inFrame() const { return inFrame_; }
+
+  const std::filesystem::path& assetsRoot() const { return assetsRoot_; }
+  platform::PreferenceStore& prefs();
+  void SetPrefs(std::unique_ptr<platform::PreferenceStore> store);
+
+  template <class T>
+  T& System();
+  template <class T>
+  T* FindSystem() const;
+
+  SceneManagerState& sceneState() { return *sceneState_; }
+
+  // Lifecycle bookkeeping used by entities, scenes and the loaders.
+  void SuspendLifecycle() { ++lifecycleSuspended_; }
+  void ResumeLifecycle() { --lifecycleSuspended_; }
+  bool lifecycleSuspended() const { return lifecycleSuspended_ > 0; }
+  // Flags the entity's subtree (or the component) as going, and destroys it at the
+  // end of the frame, or at once outside a frame.
+  void QueueDestroy(Entity& entity);
+  void QueueDestroy(Component& component);
+  RoutineId Schedule(Component& owner, std::unique_ptr<AnyRoutine> routine);
+  void StopRoutines(Component& owner, RoutineId id);  // id 0: every routine of owner
+  void ForEachSystem(void (EngineSystem::*phase)());
+  void NotifySceneLoaded(Scene& scene);
+  void NotifySceneUnloading(Scene& scene);
+
+ private:
+  struct ScheduledRoutine {
+    Component* owner;
+    RoutineId id;
+    std::unique_ptr<AnyRoutine> routine;
+    bool stopRequested = false;
+  };
+  void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+  void RunFixedSteps();
+  void TickRoutines();
+  void ProcessDestroyQueue();
+
+  std::filesystem::path assetsRoot_;
+  std::unique_ptr<platform::PreferenceStore> prefs_;
+  std::unique_ptr<SceneManagerState> sceneState_;
+  std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<ScheduledRoutine> routines_;
+  RoutineId nextRoutineId_ = 1;
+  int tickingRoutine_ = -1;
+  std::vector<Ref<Object>> destroyQueue_;
+  float fixedAccumulator_ = 0.0f;
+  int lifecycleSuspended_ = 0;
+  bool quitRequested_ = false;
+  bool paused_ = false;
+  bool inFrame_ = false;
+  bool shutDown_ = false;
+  Engine* previous_ = nullptr;
+};
+
+template <class T>
+T& Engine::System() {
+  if (T* found = FindSystem<T>()) return *found;
+  auto system = std::make_unique<T>();
+  T* raw = system.get();
+  AddSystem(std::type_index(typeid(T)), std::move(system));
+  return *raw;
+}
+
+template <class T>
+T* Engine::FindSystem() const {
+  auto it = systemsByType_.find(std::type_index(typeid(T)));
+  return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+class Scene;
+
+// A thing in a scene: name, tag, layer, active flag, a place in the hierarchy,
+// a transform and components. Entities belong to a scene, which owns them.
+class Entity : public Object {
+ public:
+  Entity(Scene& scene, std::string name, uint64_t serial);
+  ~Entity() override;
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene& scene() const { return *scene_; }
+  uint64_t serial() const { return serial_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+  bool CompareTag(std::string_view t) const { return tag == t; }
+
+  Entity* parent() const { return parent_; }
+  const std::vector<Entity*>& children() const { return children_; }
+  // Re-parents; with worldPositionStays the world placement is kept, otherwise the
+  // local placement is kept (and so the world placement follows the new parent).
+  void SetParent(Entity* newParent, bool worldPositionStays = true);
+  Entity* Root();
+  // Finds a descendant by name, or by a path of names separated by "/".
+  Entity* FindChild(std::string_view path) const;
+  bool IsChildOf(const Entity& ancestor) const;
+
+  template <class T, class... Args>
+  T* Add(Args&&... args);
+  Component* AddComponent(std::unique_ptr<Component> component);
+  template <class T>
+  T* Get() const;
+  template <class T>
+  std::vector<T*> GetAll() const;
+  template <class T>
+  T* GetInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetAllInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetInParent() const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  bool destroyQueued() const { return destroyQueued_; }
+  // Runs Awake/OnEnable for components not yet woken; used by the scene and prefab loaders.
+  void Wake();
+
+ private:
+  friend class Scene;
+  friend class Engine;
+  void RefreshActiveState(bool notify);
+  void RunAwakeAndEnable(Component& c);
+
+  Scene* scene_;
+  uint64_t serial_;
+  Transform transform_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyQueued_ = false;
+  Entity* parent_ = nullptr;
+  std::vector<Entity*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T, class... Args>
+T* Entity::Add(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* Entity::Get() const {
+  for (auto& c : components_) {
+    if (c->destroyQueued_) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Entity::GetAll() const {
+  std::vector<T*> found;
+  for (auto& c : components_) {
+    if (c->destroyQueued_) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+  }
+  return found;
+}
+
+template <class T>
+T* Entity::GetInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (T* own = Get<T>()) return own;
+  for (Entity* child : children_) {
+    if (T* found = child->GetInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Entity::GetAllInChildren(bool includeInactive) const {
+  std::vector<T*> found;
+  if (!includeInactive && !activeInHierarchy_) return found;
+  for (T* own : GetAll<T>()) found.push_back(own);
+  for (Entity* child : children_) {
+    for (T* t : child->GetAllInChildren<T>(includeInactive)) found.push_back(t);
+  }
+  return found;
+}
+
+template <class T>
+T* Entity::GetInParent() const {
+  for (const Entity* e = this; e; e = e->parent_) {
+    if (T* found = e->Get<T>()) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* Component::Get() const {
+  return entity_->Get<T>();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+// Base of everything a scene owns (entities, components) and of shared assets.
+// Carries the liveness token that weak handles (`Ref<T>`) test.
+class Object {
+ public:
+  Object() : life_(std::make_shared<bool>(true)) {}
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object() { *life_ = false; }
+
+  bool IsAlive() const { return *life_; }
+  const std::shared_ptr<bool>& LifeToken() const { return life_; }
+
+ protected:
+  // Marks the object as dead before its memory goes, so handles read false at once.
+  void MarkDestroyed() { *life_ = false; }
+
+ private:
+  std::shared_ptr<bool> life_;
+};

@@ -1,0 +1,196 @@
+#include "engine/core/SceneManager.h"
+
+#include <fstream>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManagerState.h"
+
+namespace {
+SceneManagerState& State() { return Engine::Current().sceneState(); }
+
+std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+}  // namespace
+
+SceneManagerState::SceneManagerState(Engine& engine)
+    : engine_(engine),
+      active_(std::make_unique<Scene>("Untitled", -1)),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
+
+SceneManagerState::~SceneManagerState() { WaitForWorkers(); }
+
+std::vector<Scene*> SceneManagerState::Loaded() { return {active_.get(), persistent_.get()}; }
+
+const std::vector<std::string>& SceneManagerState::BuildList() {
+  if (buildList_) return *buildList_;
+  buildList_.emplace();
+  const std::filesystem::path file = Assets::Resolve("build.json");
+  std::ifstream in(file);
+  if (!in) return *buildList_;
+  Json doc = Json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
+    Log::Error("build.json: /scenes: expected an array of scene paths");
+    return *buildList_;
+  }
+  for (auto& entry : doc["scenes"]) {
+    if (entry.is_string()) buildList_->push_back(entry.get<std::string>());
+  }
+  return *buildList_;
+}
+
+Scene& SceneManagerState::CreateEmpty(std::string name) {
+  engine_.NotifySceneUnloading(*active_);
+  active_->DestroyAll();
+  active_ = std::make_unique<Scene>(std::move(name), -1);
+  engine_.NotifySceneLoaded(*active_);
+  return *active_;
+}
+
+void SceneManagerState::SetProgress(AsyncOperation* op, float value) {
+  if (op) op->progress_.store(value);
+}
+
+void SceneManagerState::Finish(AsyncOperation& op) {
+  op.progress_.store(1.0f);
+  op.done_.store(true);
+}
+
+std::optional<SceneBlueprint> SceneManagerState::Prepare(const std::string& assetPath, AsyncOperation* progress) {
+  try {
+    SetProgress(progress, 0.1f);
+    SceneBlueprint blueprint = ReadSceneFile(assetPath);
+    SetProgress(progress, 0.5f);
+    for (size_t i = 0; i < preparers_.size(); ++i) {
+      preparers_[i](blueprint);
+      SetProgress(progress, 0.5f + 0.4f * static_cast<float>(i + 1) / static_cast<float>(preparers_.size()));
+    }
+    SetProgress(progress, 0.9f);
+    return blueprint;
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Scene load failed: ") + e.what());
+    return std::nullopt;
+  }
+}
+
+bool SceneManagerState::Activate(SceneBlueprint blueprint, int buildIndex) {
+  auto next = std::make_unique<Scene>(blueprint.name, buildIndex, blueprint.assetPath);
+  std::vector<Entity*> built;
+  try {
+    built = BuildScene(blueprint, *next);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Scene load failed: ") + e.what());
+    return false;
+  }
+  engine_.NotifySceneUnloading(*active_);
+  active_->DestroyAll();
+  active_ = std::move(next);
+  for (auto& step : blueprint.onActivate) step(*active_);
+  engine_.NotifySceneLoaded(*active_);
+  WakeEntities(built);
+  return true;
+}
+
+bool SceneManagerState::LoadPath(const std::string& assetPath, int buildIndex) {
+  if (engine_.inFrame()) {
+    pending_ = std::make_pair(assetPath, buildIndex);
+    return true;
+  }
+  auto blueprint = Prepare(assetPath, nullptr);
+  return blueprint && Activate(std::move(*blueprint), buildIndex);
+}
+
+bool SceneManagerState::Load(int buildIndex) {
+  const auto& list = BuildList();
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
+    Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
+    return false;
+  }
+  return LoadPath(list[buildIndex], buildIndex);
+}
+
+bool SceneManagerState::Load(std::string_view name) {
+  const auto& list = BuildList();
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (StemOf(list[i]) == name || list[i] == name) return LoadPath(list[i], static_cast<int>(i));
+  }
+  const std::string loose = "scenes/" + std::string(name) + ".json";
+  std::error_code ec;
+  if (std::filesystem::exists(Assets::Resolve(loose), ec)) return LoadPath(loose, -1);
+  Log::Error("Scene \"" + std::string(name) + "\" is neither in the build list nor under assets/scenes");
+  return false;
+}
+
+std::shared_ptr<AsyncOperation> SceneManagerState::LoadAsync(int buildIndex) {
+  auto op = std::make_shared<AsyncOperation>();
+  const auto& list = BuildList();
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
+    Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
+    Finish(*op);
+    return op;
+  }
+  std::string path = list[buildIndex];
+  AsyncOperation* raw = op.get();
+  background_.push_back(
+      {buildIndex, op, std::async(std::launch::async, [this, path, raw] { return Prepare(path, raw); })});
+  return op;
+}
+
+void SceneManagerState::ApplyPendingChanges() {
+  for (size_t i = 0; i < background_.size();) {
+    Background& job = background_[i];
+    bool ready = job.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!ready || !job.operation->allowSceneActivation) {
+      ++i;
+      continue;
+    }
+    auto blueprint = job.result.get();
+    if (blueprint) Activate(std::move(*blueprint), job.buildIndex);
+    Finish(*job.operation);
+    background_.erase(background_.begin() + static_cast<long>(i));
+  }
+  if (pending_) {
+    auto [path, index] = *pending_;
+    pending_.reset();
+    auto blueprint = Prepare(path, nullptr);
+    if (blueprint) Activate(std::move(*blueprint), index);
+  }
+}
+
+void SceneManagerState::WaitForWorkers() {
+  for (auto& job : background_) {
+    if (job.result.valid()) job.result.wait();
+  }
+  background_.clear();
+}
+
+void SceneManagerState::UnloadAll() {
+  engine_.NotifySceneUnloading(*active_);
+  active_->DestroyAll();
+  engine_.NotifySceneUnloading(*persistent_);
+  persistent_->DestroyAll();
+}
+
+Scene& SceneManager::GetActiveScene() { return State().Active(); }
+Scene& SceneManager::CreateScene(std::string name) { return State().CreateEmpty(std::move(name)); }
+bool SceneManager::LoadScene(int buildIndex) { return State().Load(buildIndex); }
+bool SceneManager::LoadScene(std::string_view name) { return State().Load(name); }
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) { return State().LoadAsync(buildIndex); }
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(State().BuildList().size()); }
+std::string SceneManager::ScenePathByBuildIndex(int buildIndex) {
+  const auto& list = State().BuildList();
+  return buildIndex >= 0 && buildIndex < static_cast<int>(list.size()) ? list[buildIndex] : std::string();
+}
+int SceneManager::BuildIndexByName(std::string_view name) {
+  const auto& list = State().BuildList();
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (StemOf(list[i]) == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+std::vector<Scene*> SceneManager::LoadedScenes() { return State().Loaded(); }
+Scene& SceneManager::PersistentScene() { return State().Persistent(); }
+void SceneManager::AddPreparer(Preparer preparer) { State().AddPreparer(std::move(preparer)); }

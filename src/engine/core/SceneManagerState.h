@@ -1,0 +1,53 @@
+#pragma once
+
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneFile.h"
+#include "engine/core/SceneManager.h"
+
+class Engine;
+
+// The scene manager's state inside one engine: the build list, the active and
+// persistent scenes, a pending scene change and background loads.
+class SceneManagerState {
+ public:
+  explicit SceneManagerState(Engine& engine);
+  ~SceneManagerState();
+
+  Scene& Active() { return *active_; }
+  Scene& Persistent() { return *persistent_; }
+  std::vector<Scene*> Loaded();
+  Scene& CreateEmpty(std::string name);
+  bool Load(int buildIndex);
+  bool Load(std::string_view name);
+  std::shared_ptr<AsyncOperation> LoadAsync(int buildIndex);
+  const std::vector<std::string>& BuildList();
+  void AddPreparer(SceneManager::Preparer preparer) { preparers_.push_back(std::move(preparer)); }
+  void ApplyPendingChanges();
+  void WaitForWorkers();
+  void UnloadAll();
+
+ private:
+  struct Background {
+    int buildIndex;
+    std::shared_ptr<AsyncOperation> operation;
+    std::future<std::optional<SceneBlueprint>> result;
+  };
+  std::optional<SceneBlueprint> Prepare(const std::string& assetPath, AsyncOperation* progress);
+  bool Activate(SceneBlueprint blueprint, int buildIndex);
+  bool LoadPath(const std::string& assetPath, int buildIndex);
+  void SetProgress(AsyncOperation* op, float value);
+  void Finish(AsyncOperation& op);
+
+  Engine& engine_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  std::optional<std::vector<std::string>> buildList_;
+  std::vector<SceneManager::Preparer> preparers_;
+  std::optional<std::pair<std::string, int>> pending_;
+  std::vector<Background> background_;
+};

@@ -1,0 +1,96 @@
+#include "engine/core/Transform.h"
+
+#include <atomic>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+
+#include "engine/core/Entity.h"
+
+namespace {
+std::atomic<uint64_t> stampCounter{1};
+}
+
+glm::quat QuatFromEulerDegrees(const glm::vec3& degrees) {
+  glm::vec3 r = glm::radians(degrees);
+  return glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z));
+}
+
+glm::vec3 EulerDegreesFromQuat(const glm::quat& q) {
+  float yaw = 0, pitch = 0, roll = 0;
+  glm::extractEulerAngleYXZ(glm::mat4_cast(q), yaw, pitch, roll);
+  return glm::degrees(glm::vec3(pitch, yaw, roll));
+}
+
+void Transform::Touch() { changeStamp_ = stampCounter.fetch_add(1, std::memory_order_relaxed); }
+
+glm::vec3 Transform::LocalEulerAngles() const { return EulerDegreesFromQuat(localRotation_); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEulerDegrees(degrees)); }
+
+glm::mat4 Transform::LocalMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
+  return glm::scale(m, localScale_);
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+  Entity* parent = owner_.parent();
+  return parent ? parent->transform().LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+glm::vec3 Transform::Position() const {
+  Entity* parent = owner_.parent();
+  return parent ? parent->transform().TransformPoint(localPosition_) : localPosition_;
+}
+
+glm::quat Transform::Rotation() const {
+  Entity* parent = owner_.parent();
+  return parent ? parent->transform().Rotation() * localRotation_ : localRotation_;
+}
+
+glm::vec3 Transform::LossyScale() const {
+  Entity* parent = owner_.parent();
+  return parent ? parent->transform().LossyScale() * localScale_ : localScale_;
+}
+
+glm::vec3 Transform::EulerAngles() const { return EulerDegreesFromQuat(Rotation()); }
+
+void Transform::SetPosition(const glm::vec3& p) {
+  Entity* parent = owner_.parent();
+  SetLocalPosition(parent ? parent->transform().InverseTransformPoint(p) : p);
+}
+
+void Transform::SetRotation(const glm::quat& r) {
+  Entity* parent = owner_.parent();
+  SetLocalRotation(parent ? glm::inverse(parent->transform().Rotation()) * r : r);
+}
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEulerDegrees(degrees)); }
+
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
+  SetPosition(p);
+  SetRotation(r);
+}
+
+glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, -1); }
+glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
+  glm::vec3 dir = target - Position();
+  if (glm::dot(dir, dir) < 1e-12f) return;
+  dir = glm::normalize(dir);
+  glm::vec3 safeUp = std::abs(glm::dot(dir, glm::normalize(up))) > 0.9999f ? glm::vec3(0, 0, 1) : up;
+  SetRotation(glm::quatLookAt(dir, safeUp));
+}
+
+void Transform::Rotate(const glm::vec3& localEulerDegrees) {
+  SetLocalRotation(localRotation_ * QuatFromEulerDegrees(localEulerDegrees));
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+  return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+  return glm::vec3(WorldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
