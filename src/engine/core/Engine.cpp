@@ -115,14 +115,17 @@ void Engine::Step(float realDelta, bool render) {
   Time::time += Time::deltaTime;
 
   ForEachSystem(&EngineSystem::PreUpdate);
-  RunFixedSteps();
-  // Start runs for every component that is live and has not started, before any Update.
-  Dispatch([](Component& c) {
+  // Start runs for every live component that has not started, before its first
+  // FixedUpdate or Update.
+  auto start = [](Component& c) {
     if (!c.started_) {
       c.started_ = true;
       c.Start();
     }
-  });
+  };
+  Dispatch(start);
+  RunFixedSteps();
+  Dispatch(start);
   Dispatch([](Component& c) {
     if (c.started_) c.Update();
   });
@@ -145,8 +148,10 @@ void Engine::RunFixedSteps() {
   const float frameDelta = Time::deltaTime;
   fixedAccumulator_ += frameDelta;
   constexpr int kMaxStepsPerFrame = 8;
+  // Tolerates the rounding of summed frame times, so 10 frames of 0.02 s make 10 steps of 0.02 s.
+  auto due = [this] { return fixedAccumulator_ + 1e-5 * Time::fixedDeltaTime >= Time::fixedDeltaTime; };
   int steps = 0;
-  while (Time::fixedDeltaTime > 0.0f && fixedAccumulator_ >= Time::fixedDeltaTime && steps < kMaxStepsPerFrame) {
+  while (Time::fixedDeltaTime > 0.0f && due() && steps < kMaxStepsPerFrame) {
     const float dt = Time::fixedDeltaTime;  // read each step: game code may change it at run time
     fixedAccumulator_ -= dt;
     Time::fixedTime += dt;
@@ -157,7 +162,7 @@ void Engine::RunFixedSteps() {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(dt);
     ++steps;
   }
-  if (steps == kMaxStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, Time::fixedDeltaTime);
+  if (steps == kMaxStepsPerFrame) fixedAccumulator_ = std::min<double>(fixedAccumulator_, Time::fixedDeltaTime);
   Time::deltaTime = frameDelta;
 }
 

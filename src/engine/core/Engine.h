@@ -92,7 +92,7 @@ class Engine {
   RoutineId nextRoutineId_ = 1;
   int tickingRoutine_ = -1;
   std::vector<Ref<Object>> destroyQueue_;
-  float fixedAccumulator_ = 0.0f;
+  double fixedAccumulator_ = 0.0;
   int lifecycleSuspended_ = 0;
   bool quitRequested_ = false;
   bool paused_ = false;

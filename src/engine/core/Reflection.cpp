@@ -49,7 +49,11 @@ bool TypeInfo::IsA(std::string_view typeName) const {
 
 std::shared_ptr<Asset> LoadContext::LoadAsset(std::type_index type, const std::string& assetPath,
                                               const std::string& path) {
+  std::error_code ec;
   try {
+    if (!std::filesystem::exists(Assets::Resolve(assetPath), ec)) {
+      Fail(path, "expected an existing asset, found no file \"" + assetPath + "\"");
+    }
     return Assets::Load(type, assetPath);
   } catch (const ContentError&) {
     throw;

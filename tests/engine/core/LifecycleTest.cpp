@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace {
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  Lifecycle() { Probe::journal = &journal; }
+  ~Lifecycle() override { Probe::journal = nullptr; }
+  int Count(const std::string& entry) const { return static_cast<int>(std::count(journal.begin(), journal.end(), entry)); }
+  Engine engine;
+  std::vector<std::string> journal;
+};
+
+TEST_F(Lifecycle, AwakeAndOnEnableRunInsideAddStartBeforeFirstUpdate) {
+  Time::fixedDeltaTime = 1.0f;
+  Entity* e = CreateEntity("a");
+  auto* p = e->Add<Probe>();
+  EXPECT_EQ(journal, (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
+  engine.Step(0.016f);
+  engine.Step(0.016f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"probe.Awake", "probe.OnEnable", "probe.Start", "probe.Update",
+                                               "probe.Update"}));
+  EXPECT_TRUE(p->isActiveAndEnabled());
+}
+
+TEST_F(Lifecycle, AddOnInactiveEntityDefersAwakeUntilActivation) {
+  Entity* e = CreateEntity("a");
+  e->SetActive(false);
+  e->Add<Probe>();
+  EXPECT_TRUE(journal.empty());
+  e->SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DeactivationDisablesTheSubtreeAndReactivationEnablesIt) {
+  Entity* parent = CreateEntity("parent");
+  Entity* child = CreateEntity("child", parent);
+  child->Add<Probe>()->label = "child";
+  engine.Step(0.016f);
+  journal.clear();
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_EQ(journal, (std::vector<std::string>{"child.OnDisable"}));
+  engine.Step(0.016f);
+  EXPECT_EQ(Count("child.Update"), 0);
+  parent->SetActive(true);
+  EXPECT_EQ(journal.back(), "child.OnEnable");
+  EXPECT_EQ(Count("child.Awake"), 0);
+}
+
+TEST_F(Lifecycle, DisabledComponentGetsNoUpdateAndNoStartUntilEnabled) {
+  auto* p = CreateEntity("a")->Add<Probe>();
+  p->SetEnabled(false);
+  engine.Step(0.016f);
+  EXPECT_EQ(Count("probe.Start"), 0);
+  p->SetEnabled(true);
+  engine.Step(0.016f);
+  EXPECT_EQ(Count("probe.Start"), 1);
+  EXPECT_EQ(Count("probe.Update"), 1);
+  EXPECT_EQ(Count("probe.OnDisable"), 1);
+}
+
+TEST_F(Lifecycle, DestroyInsideAFrameIsDeferredAndHandlesGoStale) {
+  struct Killer : Component {
+    Entity* victim = nullptr;
+    void Update() override {
+      Destroy(victim);
+      stillThere = victim->Get<Probe>() == nullptr;  // finds skip it at once
+    }
+    bool stillThere = false;
+  };
+  Entity* victim = CreateEntity("victim");
+  Ref<Probe> handle = victim->Add<Probe>();
+  Ref<Entity> entityHandle = victim;
+  CreateEntity("killer")->Add<Killer>()->victim = victim;
+  engine.Step(0.016f);
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(entityHandle);
+  EXPECT_EQ(Count("probe.OnDisable"), 1);
+  EXPECT_EQ(Count("probe.OnDestroy"), 1);
+  EXPECT_EQ(FindEntity("victim"), nullptr);
+}
+
+TEST_F(Lifecycle, ApplicationQuitReachesEveryComponent) {
+  CreateEntity("a")->Add<Probe>()->label = "a";
+  auto* b = CreateEntity("b")->Add<Probe>();
+  b->label = "b";
+  b->SetEnabled(false);
+  engine.Shutdown();
+  EXPECT_EQ(Count("a.OnApplicationQuit"), 1);
+  EXPECT_EQ(Count("b.OnApplicationQuit"), 1);
+  EXPECT_EQ(Count("a.OnDestroy"), 1);
+}
+
+TEST_F(Lifecycle, FixedStepsFollowScaledTimeAndRunTimeStepChanges) {
+  CreateEntity("a")->Add<Probe>();
+  Time::fixedDeltaTime = 0.02f;
+  for (int i = 0; i < 10; ++i) engine.Step(0.02f);
+  EXPECT_EQ(Count("probe.FixedUpdate"), 10);
+  Time::fixedDeltaTime = 0.01f;
+  for (int i = 0; i < 10; ++i) engine.Step(0.02f);
+  EXPECT_EQ(Count("probe.FixedUpdate"), 30);
+  Time::timeScale = 0.0f;
+  for (int i = 0; i < 10; ++i) engine.Step(0.02f);
+  EXPECT_EQ(Count("probe.FixedUpdate"), 30);
+  EXPECT_EQ(Count("probe.Update"), 30);
+}
+
+TEST_F(Lifecycle, FindsUseCreationOrderAndSkipInactive) {
+  Entity* a = CreateEntity("a");
+  Entity* b = CreateEntity("b");
+  a->tag = b->tag = "Zombie";
+  auto* pa = a->Add<Probe>();
+  auto* pb = b->Add<Probe>();
+  EXPECT_EQ(FindObjectOfType<Probe>(), pa);
+  EXPECT_EQ(FindObjectsOfType<Probe>(), (std::vector<Probe*>{pa, pb}));
+  a->SetActive(false);
+  EXPECT_EQ(FindObjectOfType<Probe>(), pb);
+  EXPECT_EQ(FindObjectOfType<Probe>(true), pa);
+  EXPECT_EQ(FindEntitiesWithTag("Zombie"), (std::vector<Entity*>{b}));
+}
+
+TEST_F(Lifecycle, EntitiesKeptAcrossLoadsSurviveASceneChange) {
+  Entity* kept = CreateEntity("kept");
+  Ref<Probe> keptProbe = kept->Add<Probe>();
+  DontDestroyOnLoad(kept);
+  Ref<Probe> gone = CreateEntity("gone")->Add<Probe>();
+  SceneManager::CreateScene("next");
+  EXPECT_TRUE(keptProbe);
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(FindObjectOfType<Probe>(), keptProbe.Get());
+}
+
+TEST(TransformTest, ReparentingKeepsOrResetsWorldPlacement) {
+  Engine engine;
+  Entity* parent = CreateEntity("parent");
+  parent->transform().SetPosition({10, 0, 0});
+  parent->transform().SetEulerAngles({0, 90, 0});
+  Entity* child = CreateEntity("child");
+  child->transform().SetPosition({1, 2, 3});
+
+  child->SetParent(parent, true);
+  glm::vec3 p = child->transform().Position();
+  EXPECT_NEAR(p.x, 1, 1e-4);
+  EXPECT_NEAR(p.y, 2, 1e-4);
+  EXPECT_NEAR(p.z, 3, 1e-4);
+
+  child->SetParent(nullptr, true);
+  child->SetParent(parent, false);
+  glm::vec3 local = child->transform().LocalPosition();
+  EXPECT_NEAR(local.x, 1, 1e-4);
+  p = child->transform().Position();
+  EXPECT_NEAR(p.x, 10 + 3, 1e-4);  // yaw 90 turns local +Z into world +X
+  EXPECT_NEAR(p.z, -1, 1e-4);
+}
+
+TEST(TransformTest, LookAtFacesTheTargetAlongForward) {
+  Engine engine;
+  Entity* e = CreateEntity("e");
+  e->transform().SetPosition({0, 0, 0});
+  e->transform().LookAt({5, 0, 0});
+  glm::vec3 f = e->transform().Forward();
+  EXPECT_NEAR(f.x, 1, 1e-5);
+  EXPECT_NEAR(f.z, 0, 1e-5);
+}
+
+}  // namespace
