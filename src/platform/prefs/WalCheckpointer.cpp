@@ -22,15 +22,18 @@ void WalCheckpointer::NoteWrite() {
 
 void WalCheckpointer::Run() {
   std::unique_lock lock{mutex};
+  auto period = kDirtyPeriod;
   while (!stopping) {
     // A notification missed between the check and the wait only delays the checkpoint by the period.
-    wake.wait_for(lock, kDirtyPeriod, [this] {
+    wake.wait_for(lock, period, [this] {
       return stopping || pendingWrites.load(std::memory_order_relaxed) >= kWritesPerCheckpoint;
     });
     if (stopping || pendingWrites.exchange(0, std::memory_order_relaxed) == 0) continue;
     lock.unlock();
     Checkpoint();
     lock.lock();
+    const bool overtaken = pendingWrites.load(std::memory_order_relaxed) > 0;
+    period = overtaken ? kCatchUpPeriod : kDirtyPeriod;
   }
 }
 

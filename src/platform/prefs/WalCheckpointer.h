@@ -14,10 +14,13 @@ namespace platform {
 // Copies the write-ahead log back into the database from a thread of its own, on its own connection,
 // so that no write on the game thread pays for a checkpoint. It runs after a batch of writes or, while
 // any write is pending, once a second. A passive checkpoint never blocks the writer.
+// The log only starts over from its beginning (instead of growing) when a checkpoint finishes with no
+// write in between, so a checkpoint that writes overtook is followed up soon by a shorter one.
 class WalCheckpointer {
  public:
   static constexpr uint32_t kWritesPerCheckpoint = 256;
   static constexpr std::chrono::milliseconds kDirtyPeriod{1000};
+  static constexpr std::chrono::milliseconds kCatchUpPeriod{50};
 
   explicit WalCheckpointer(sqlite::Connection connection);
   WalCheckpointer(const WalCheckpointer&) = delete;

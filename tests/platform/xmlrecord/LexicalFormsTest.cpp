@@ -3,6 +3,7 @@
 #include <bit>
 #include <cfloat>
 #include <clocale>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -46,6 +47,9 @@ TEST(LexicalForms, FloatsRoundTripBitExactly) { ExpectFloatTableRoundTrips(); }
 TEST(LexicalForms, FloatsIgnoreTheProcessLocale) {
   const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
   if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale installed";
+  char printed[16];
+  std::snprintf(printed, sizeof printed, "%.1f", 0.5);
+  EXPECT_STREQ(printed, "0,5") << "the locale is in effect";
   ExpectFloatTableRoundTrips();
   EXPECT_EQ(FormatFloat(1234.5f), "1234.5");
   EXPECT_EQ(ParseFloat("0,5"), std::nullopt);
