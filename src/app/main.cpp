@@ -1,6 +1,96 @@
-#include <cstdio>
+// duskridge: the game, and its tools on the same start-up path.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/FrameLoop.h"
+#include "app/GameSetup.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneFile.h"
+#include "engine/core/SceneManager.h"
+#include "game/content/ContentValidation.h"
+#include "game/core/SaveCommands.h"
+#include "platform/files/DataFolder.h"
+#include "platform/random/Random.h"
+
+namespace {
+
+int ValidateContentCommand() {
+  const auto problems = ValidateContent();
+  for (const auto& problem : problems) std::cout << problem << "\n";
+  if (!problems.empty()) {
+    std::cout << problems.size() << " content problem(s)\n";
+    return 1;
+  }
+  std::cout << "content ok\n";
+  return 0;
+}
+
+int DumpSceneCommand(const std::string& scene) {
+  std::string path = scene;
+  int index = SceneManager::BuildIndexByName(scene);
+  if (!scene.empty() && std::all_of(scene.begin(), scene.end(), ::isdigit)) index = std::stoi(scene);
+  if (index >= 0) path = SceneManager::ScenePathByBuildIndex(index);
+  else path = "scenes/" + scene + ".json";
+  try {
+    std::cout << DescribeSceneFile(path);
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "duskridge: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+int PlayCommand(Engine& engine, const CommandLine& options) {
+  if (options.seed) platform::DefaultRandom().Seed(*options.seed);
+  if (options.autoplay) {
+    std::cout << "duskridge: the autoplay player arrives with the missions; running the start-up scene "
+                 "without it for now.\n";
+  }
+  if (!LoadStartScene(options.scene)) return 1;
+  RunOptions run;
+  run.headless = options.headless;
+  run.windowed = options.windowed;
+  run.fullscreen = options.fullscreen;
+  run.stats = options.stats;
+  run.frames = options.frames >= 0 ? options.frames : (options.headless && options.autoplay ? 600 : -1);
+  run.screenshot = options.screenshot;
+  run.fixedDt = options.fixedDt;
+  const int result = RunFrames(engine, run);
+  if (options.headless) {
+    std::cout << "duskridge: ran " << Time::frameCount << " frames headless in scene \""
+              << SceneManager::GetActiveScene().name << "\"\n";
+  }
+  return result;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  std::puts("Dusk Ridge");
-  return 0;
+  const ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << "duskridge: " << parsed.error << " (see duskridge --help)\n";
+    return 2;
+  }
+  const CommandLine& options = parsed.options;
+  if (options.command == CommandLine::Command::Help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (!options.dataDir.empty()) platform::DataFolder::SetOverride(options.dataDir);
+  RegisterAllTypes();
+  Engine engine;
+  switch (options.command) {
+    case CommandLine::Command::ValidateContent: return ValidateContentCommand();
+    case CommandLine::Command::DumpScene: return DumpSceneCommand(options.scene);
+    default: break;
+  }
+  if (!OpenPlayerStore(engine)) return 1;
+  switch (options.command) {
+    case CommandLine::Command::SaveShow: return SaveShow(std::cout);
+    case CommandLine::Command::SaveExport: return SaveExport(options.file, std::cout);
+    case CommandLine::Command::SaveImport: return SaveImport(options.file, std::cout);
+    default: return PlayCommand(engine, options);
+  }
 }

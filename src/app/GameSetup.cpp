@@ -1,0 +1,48 @@
+#include "app/GameSetup.h"
+
+#include <charconv>
+#include <iostream>
+
+#include "engine/all/EngineTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "game/all/GameTypes.h"
+#include "platform/files/DataFolder.h"
+#include "platform/prefs/PreferenceStore.h"
+
+void RegisterAllTypes() {
+  static const bool registered = [] {
+    RegisterEngineTypes();
+    RegisterGameTypes();
+    return true;
+  }();
+  (void)registered;
+}
+
+bool OpenPlayerStore(Engine& engine) {
+  std::error_code ec;
+  const auto folder = platform::DataFolder::Path();
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    std::cerr << "duskridge: cannot use the data folder " << folder << ": " << ec.message() << "\n";
+    return false;
+  }
+  std::string problem;
+  auto store = platform::OpenSqlitePreferenceStore(folder / "prefs.db", &problem);
+  if (!problem.empty()) Log::Error(problem);
+  if (!store) {
+    std::cerr << "duskridge: cannot open the preference store in " << folder << "\n";
+    return false;
+  }
+  engine.SetPrefs(std::move(store));
+  return true;
+}
+
+bool LoadStartScene(const std::string& scene) {
+  if (scene.empty()) return SceneManager::LoadScene(0);
+  int index = 0;
+  auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+  if (ec == std::errc() && end == scene.data() + scene.size()) return SceneManager::LoadScene(index);
+  return SceneManager::LoadScene(std::string_view(scene));
+}

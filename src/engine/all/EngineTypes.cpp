@@ -1,0 +1,3 @@
+#include "engine/all/EngineTypes.h"
+
+void RegisterEngineTypes() {}

@@ -1,0 +1,3 @@
+#include "game/all/GameTypes.h"
+
+void RegisterGameTypes() {}
