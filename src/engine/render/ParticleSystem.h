@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
@@ -22,13 +23,13 @@ struct Particle {
   float lifetime;
 };
 
-// A particle emitter: bursts and a steady rate over its duration, particles
-// started from a shape with random lifetime, speed, size and colour, then aged
-// with gravity and size/colour over their life. Particles live in a pool sized
-// by maxParticles, so steady-state simulation does not allocate.
+// A particle emitter: bursts and a steady rate over each cycle of `duration`,
+// particles started from a shape with random lifetime, speed, size and colour,
+// then aged with gravity and size/colour over their life, in world space.
+// Particles live in a pool of maxParticles, so simulation does not allocate.
 class ParticleSystem : public Component {
  public:
-  // Emission over one cycle of `duration` seconds.
+  // Emission.
   float duration = 1.0f;
   bool looping = false;
   bool playOnAwake = true;
@@ -44,10 +45,10 @@ class ParticleSystem : public Component {
   ColorRange startColor;
 
   // Change over each particle's life (t = age / lifetime).
-  float gravityModifier = 0.0f;
-  FloatCurve sizeOverLifetime;    // multiplies the start size; empty: constant
-  ColorGradient colorOverLifetime;  // multiplies the start colour; empty: white
-  uint32_t seed = 0;              // 0: a different sequence per system
+  float gravityModifier = 0.0f;     // times the standard 9.81 m/s² downwards
+  FloatCurve sizeOverLifetime;      // multiplies the start size; empty: constant
+  ColorGradient colorOverLifetime;  // multiplies the start colour; empty: unchanged
+  uint32_t seed = 0;                // 0: a different random sequence per system
 
   // Drawing.
   bool additive = false;
@@ -55,50 +56,60 @@ class ParticleSystem : public Component {
 
   static void Reflect(TypeBuilder<ParticleSystem>& t);
 
-  // Starts (or restarts a stopped) emission; with children, every particle
-  // system below this entity too.
+  // Starts emission from the beginning of a cycle (resumes when already
+  // playing); with children, every particle system below this entity too.
   void Play(bool withChildren = true);
-  // Stops emitting; live particles finish their life unless `clear`.
+  // Stops emitting; the live particles finish their life unless `clear`.
   void Stop(bool withChildren = true, bool clear = false);
   void Clear(bool withChildren = true);
   // Emits `count` particles now, whether playing or not.
   void Emit(int count);
 
-  // Emitting, or still showing particles from the last emission.
-  bool isPlaying() const { return playing_ || !particles_.empty(); }
-  bool isEmitting() const { return playing_; }
+  // Playing: from Play until Stop, or until a non-looping cycle has ended and
+  // its last particle died.
+  bool isPlaying() const { return playing_; }
+  // Within a cycle and producing particles.
+  bool isEmitting() const { return playing_ && !cycleDone_; }
+  // Playing or still showing particles; with children, any system below too.
+  bool IsAlive(bool withChildren = true) const;
   float time() const { return time_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
 
-  // Every enabled particle system of the current engine, in enable order.
+  // Every enabled particle system, in the order they were enabled.
   static const std::vector<ParticleSystem*>& Live();
 
-  // Advances emission and particles by `dt` scaled seconds (the updater calls it).
+  // Advances emission and particles by `dt` scaled seconds (ParticleSystemUpdater calls it).
   void Simulate(float dt);
 
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  struct ParticleStart {
+  struct StartLook {
     glm::vec4 color;
     float size;
   };
-  void EmitOne();
-  void AdvanceEmission(float dt);
-  void AgeParticles(float dt);
-  void Reserve();
+  void PlayFromEvent();
+  void StopFromEvent();
   void PlaySelf();
   void StopSelf(bool clear);
+  void ReservePool();
+  void AgeParticles(float dt);
+  void AdvanceEmission(float dt);
+  void EmitBursts(float from, float to);
+  void EmitOne();
+  void SampleShape(glm::vec3& position, glm::vec3& direction);
+  glm::vec3 RandomDirection();
   float Random01();
 
   std::vector<Particle> particles_;
-  std::vector<ParticleStart> starts_;
+  std::vector<StartLook> looks_;  // parallel to particles_
   bool playing_ = false;
+  bool cycleDone_ = false;
   float time_ = 0.0f;
-  float emitDebt_ = 0.0f;
-  int nextBurst_ = 0;
+  float rateDebt_ = 0.0f;
   uint32_t rng_ = 0;
+  glm::vec3 emitOrigin_{0.0f};
+  glm::quat emitRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -1,0 +1,242 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Entity.h"
+#include "engine/render/particles/ParticleHierarchy.h"
+#include "engine/render/particles/ParticleSystemUpdater.h"
+
+namespace {
+
+constexpr float kStandardGravity = 9.81f;
+constexpr int kMaxCyclesPerStep = 4;  // a huge step wraps a looping cycle at most this often
+
+std::vector<ParticleSystem*>& LiveList() {
+  static std::vector<ParticleSystem*> live;
+  return live;
+}
+
+uint32_t FreshSeed() {
+  static std::atomic<uint32_t> counter{0x9e3779b9u};
+  return counter.fetch_add(0x6d2b79f5u) | 1u;
+}
+
+}  // namespace
+
+void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
+  t.Field("duration", &ParticleSystem::duration)
+      .Field("looping", &ParticleSystem::looping)
+      .Field("playOnAwake", &ParticleSystem::playOnAwake)
+      .Field("maxParticles", &ParticleSystem::maxParticles)
+      .Field("rateOverTime", &ParticleSystem::rateOverTime)
+      .Field("bursts", &ParticleSystem::bursts)
+      .Field("shape", &ParticleSystem::shape)
+      .Field("startLifetime", &ParticleSystem::startLifetime)
+      .Field("startSpeed", &ParticleSystem::startSpeed)
+      .Field("startSize", &ParticleSystem::startSize)
+      .Field("startColor", &ParticleSystem::startColor)
+      .Field("gravityModifier", &ParticleSystem::gravityModifier)
+      .Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime)
+      .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
+      .Field("seed", &ParticleSystem::seed)
+      .Field("additive", &ParticleSystem::additive)
+      .Operation("Play", &ParticleSystem::PlayFromEvent)
+      .Operation("Stop", &ParticleSystem::StopFromEvent);
+}
+
+const std::vector<ParticleSystem*>& ParticleSystem::Live() { return LiveList(); }
+
+void ParticleSystem::OnEnable() {
+  LiveList().push_back(this);
+  Engine::Current().System<ParticleSystemUpdater>();
+  rng_ = seed != 0 ? seed : FreshSeed();
+  ReservePool();
+  if (playOnAwake) PlaySelf();
+}
+
+void ParticleSystem::OnDisable() {
+  std::erase(LiveList(), this);
+  StopSelf(true);
+}
+
+void ParticleSystem::PlayFromEvent() { Play(true); }
+void ParticleSystem::StopFromEvent() { Stop(true, false); }
+
+void ParticleSystem::Play(bool withChildren) {
+  if (!withChildren) return PlaySelf();
+  ForEachParticleSystem(entity(), [](ParticleSystem& ps) { ps.PlaySelf(); });
+}
+
+void ParticleSystem::Stop(bool withChildren, bool clear) {
+  if (!withChildren) return StopSelf(clear);
+  ForEachParticleSystem(entity(), [clear](ParticleSystem& ps) { ps.StopSelf(clear); });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+  auto clear = [](ParticleSystem& ps) {
+    ps.particles_.clear();
+    ps.looks_.clear();
+  };
+  if (!withChildren) return clear(*this);
+  ForEachParticleSystem(entity(), clear);
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+  auto alive = [](const ParticleSystem& ps) { return ps.playing_ || !ps.particles_.empty(); };
+  if (!withChildren) return alive(*this);
+  bool any = false;
+  ForEachParticleSystem(entity(), [&](ParticleSystem& ps) { any = any || alive(ps); });
+  return any;
+}
+
+void ParticleSystem::PlaySelf() {
+  if (playing_ && !cycleDone_) return;
+  ReservePool();
+  playing_ = true;
+  cycleDone_ = false;
+  time_ = 0.0f;
+  rateDebt_ = 0.0f;
+}
+
+void ParticleSystem::StopSelf(bool clear) {
+  playing_ = false;
+  cycleDone_ = false;
+  if (clear) {
+    particles_.clear();
+    looks_.clear();
+  }
+}
+
+void ParticleSystem::ReservePool() {
+  const size_t capacity = static_cast<size_t>(std::max(maxParticles, 0));
+  particles_.reserve(capacity);
+  looks_.reserve(capacity);
+}
+
+void ParticleSystem::Emit(int count) {
+  emitOrigin_ = transform().Position();
+  emitRotation_ = transform().Rotation();
+  for (int i = 0; i < count; ++i) EmitOne();
+}
+
+void ParticleSystem::Simulate(float dt) {
+  if (dt <= 0.0f) return;
+  AgeParticles(dt);
+  if (isEmitting()) {
+    emitOrigin_ = transform().Position();
+    emitRotation_ = transform().Rotation();
+    AdvanceEmission(dt);
+  }
+  if (playing_ && cycleDone_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::AgeParticles(float dt) {
+  const glm::vec3 gravity(0.0f, -kStandardGravity * gravityModifier * dt, 0.0f);
+  for (size_t i = 0; i < particles_.size();) {
+    Particle& p = particles_[i];
+    p.age += dt;
+    if (p.age >= p.lifetime) {
+      particles_[i] = particles_.back();
+      particles_.pop_back();
+      looks_[i] = looks_.back();
+      looks_.pop_back();
+      continue;
+    }
+    p.velocity += gravity;
+    p.position += p.velocity * dt;
+    const float t = p.age / p.lifetime;
+    p.size = looks_[i].size * sizeOverLifetime.Evaluate(t);
+    p.color = looks_[i].color * colorOverLifetime.Evaluate(t);
+    ++i;
+  }
+}
+
+void ParticleSystem::AdvanceEmission(float dt) {
+  const float cycle = std::max(duration, 1e-3f);
+  float remaining = dt;
+  for (int wraps = 0; remaining > 0.0f && wraps <= kMaxCyclesPerStep; ++wraps) {
+    const float step = std::min(remaining, cycle - time_);
+    EmitBursts(time_, time_ + step);
+    rateDebt_ += rateOverTime * step;
+    time_ += step;
+    remaining -= step;
+    if (time_ < cycle) break;
+    if (!looping) {
+      time_ = cycle;
+      cycleDone_ = true;
+      break;
+    }
+    time_ = 0.0f;
+  }
+  const int due = static_cast<int>(rateDebt_);
+  rateDebt_ -= static_cast<float>(due);
+  for (int i = 0; i < due; ++i) EmitOne();
+}
+
+void ParticleSystem::EmitBursts(float from, float to) {
+  for (const ParticleBurst& burst : bursts) {
+    if (burst.time >= from && burst.time < to) {
+      for (int i = 0; i < burst.count; ++i) EmitOne();
+    }
+  }
+}
+
+float ParticleSystem::Random01() {
+  rng_ ^= rng_ << 13;
+  rng_ ^= rng_ >> 17;
+  rng_ ^= rng_ << 5;
+  return static_cast<float>(rng_ >> 8) * (1.0f / 16777216.0f);
+}
+
+glm::vec3 ParticleSystem::RandomDirection() {
+  const float z = 2.0f * Random01() - 1.0f;
+  const float phi = glm::two_pi<float>() * Random01();
+  const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
+  return {r * std::cos(phi), r * std::sin(phi), z};
+}
+
+void ParticleSystem::SampleShape(glm::vec3& position, glm::vec3& direction) {
+  switch (shape.type) {
+    case ParticleShapeType::Point:
+      position = glm::vec3(0.0f);
+      direction = RandomDirection();
+      return;
+    case ParticleShapeType::Sphere:
+      direction = RandomDirection();
+      position = direction * (shape.radius * std::cbrt(Random01()));
+      return;
+    case ParticleShapeType::Cone: {
+      const float spread = glm::radians(std::clamp(shape.angle, 0.0f, 90.0f));
+      const float cosTheta = 1.0f - Random01() * (1.0f - std::cos(spread));
+      const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
+      const float phi = glm::two_pi<float>() * Random01();
+      direction = {sinTheta * std::cos(phi), sinTheta * std::sin(phi), -cosTheta};
+      const float r = shape.radius * std::sqrt(Random01());
+      const float psi = glm::two_pi<float>() * Random01();
+      position = {r * std::cos(psi), r * std::sin(psi), 0.0f};
+      return;
+    }
+  }
+}
+
+void ParticleSystem::EmitOne() {
+  if (particles_.size() >= static_cast<size_t>(std::max(maxParticles, 0))) return;
+  glm::vec3 localPosition;
+  glm::vec3 localDirection;
+  SampleShape(localPosition, localDirection);
+  StartLook look{startColor.Lerp(Random01()), startSize.Lerp(Random01())};
+  Particle p;
+  p.position = emitOrigin_ + emitRotation_ * localPosition;
+  p.velocity = emitRotation_ * localDirection * startSpeed.Lerp(Random01());
+  p.lifetime = std::max(startLifetime.Lerp(Random01()), 1e-3f);
+  p.age = 0.0f;
+  p.size = look.size * sizeOverLifetime.Evaluate(0.0f);
+  p.color = look.color * colorOverLifetime.Evaluate(0.0f);
+  particles_.push_back(p);
+  looks_.push_back(look);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the particle components (ParticleSystem, DestroyAfterPlaying).
+void RegisterParticleTypes();
