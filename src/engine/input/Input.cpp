@@ -1,0 +1,33 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+
+namespace {
+InputSystem& System() { return Engine::Current().System<InputSystem>(); }
+}  // namespace
+
+bool Input::GetKey(KeyCode key) { return System().Key(key); }
+bool Input::GetKeyDown(KeyCode key) { return System().KeyDown(key); }
+bool Input::GetKeyUp(KeyCode key) { return System().KeyUp(key); }
+bool Input::anyKeyDown() { return System().AnyKeyDown(); }
+
+glm::vec2 Input::mousePosition() { return System().pointerPosition(); }
+bool Input::GetMouseButton(int button) { return System().Button(button); }
+bool Input::GetMouseButtonDown(int button) { return System().ButtonDown(button); }
+bool Input::GetMouseButtonUp(int button) { return System().ButtonUp(button); }
+
+float Input::GetAxis(std::string_view name) { return System().Axis(name); }
+float Input::lookSensitivity() { return System().lookSensitivity; }
+void Input::SetLookSensitivity(float sensitivity) { System().lookSensitivity = sensitivity; }
+
+const std::string& Input::inputString() { return System().text(); }
+void Input::RequestTextInput(bool wanted) { System().textInputRequested = wanted; }
+bool Input::textInputRequested() { return System().textInputRequested; }
+
+void Input::InjectKey(KeyCode key, bool down) { System().QueueKey(key, down); }
+void Input::InjectPointerMove(glm::vec2 position) { System().QueuePointerMove(position); }
+void Input::InjectPointerButton(int button, bool down) { System().QueuePointerButton(button, down); }
+void Input::InjectLookDelta(glm::vec2 delta) { System().QueueLookDelta(delta); }
+void Input::InjectText(std::string_view utf8) { System().QueueText(utf8); }
+void Input::ReleaseAll() { System().QueueReleaseAll(); }

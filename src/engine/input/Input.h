@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/input/KeyCode.h"
+
+// What the player does this frame, as game code reads it: keys, the pointer
+// (mouse or first finger; pixels, origin bottom-left, y up; button 0 is the left
+// button or the finger), axes and typed text. Everything that feeds input (the
+// window, tests, the autoplay player) goes through the Inject calls; what is
+// injected between two frames shows on the next frame.
+//
+// Axes: "Horizontal" (A/D, left/right arrows), "Vertical" (S/W, down/up arrows),
+// each -1, 0 or 1; "Mouse X" and "Mouse Y", this frame's look delta times
+// `lookSensitivity` (y up).
+class Input {
+ public:
+  static bool GetKey(KeyCode key);
+  static bool GetKeyDown(KeyCode key);  // only on the frame the key went down
+  static bool GetKeyUp(KeyCode key);    // only on the frame the key went up
+  static bool anyKeyDown();
+
+  static glm::vec2 mousePosition();
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+
+  static float GetAxis(std::string_view name);
+  static float lookSensitivity();
+  static void SetLookSensitivity(float sensitivity);
+
+  // UTF-8 text typed this frame.
+  static const std::string& inputString();
+  // Asked for by focused text fields: the window then shows the on-screen keyboard.
+  static void RequestTextInput(bool wanted);
+  static bool textInputRequested();
+
+  static void InjectKey(KeyCode key, bool down);
+  static void InjectPointerMove(glm::vec2 position);
+  static void InjectPointerButton(int button, bool down);
+  static void InjectLookDelta(glm::vec2 delta);
+  static void InjectText(std::string_view utf8);
+  // Releases every held key and button (the window lost focus).
+  static void ReleaseAll();
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the input library's reflected types.
+void RegisterInputTypes();
