@@ -28,12 +28,13 @@ void WalCheckpointer::Run() {
     wake.wait_for(lock, period, [this] {
       return stopping || pendingWrites.load(std::memory_order_relaxed) >= kWritesPerCheckpoint;
     });
-    if (stopping || pendingWrites.exchange(0, std::memory_order_relaxed) == 0) continue;
+    if (stopping) break;
+    period = kDirtyPeriod;
+    if (pendingWrites.exchange(0, std::memory_order_relaxed) == 0) continue;
     lock.unlock();
     Checkpoint();
     lock.lock();
-    const bool overtaken = pendingWrites.load(std::memory_order_relaxed) > 0;
-    period = overtaken ? kCatchUpPeriod : kDirtyPeriod;
+    if (pendingWrites.load(std::memory_order_relaxed) > 0) period = kCatchUpPeriod;
   }
 }
 

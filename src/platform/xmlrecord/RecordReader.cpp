@@ -1,7 +1,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/xmlrecord/XmlRecord.h"
 
@@ -15,7 +14,8 @@ constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_s
 ReadResult Failure(std::string error) { return ReadResult{false, false, {}, std::move(error)}; }
 
 std::string Position(std::string_view xml, ptrdiff_t offset) {
-  const auto before = xml.substr(0, static_cast<size_t>(std::clamp<ptrdiff_t>(offset, 0, static_cast<ptrdiff_t>(xml.size()))));
+  const auto end = std::clamp<ptrdiff_t>(offset, 0, static_cast<ptrdiff_t>(xml.size()));
+  const auto before = xml.substr(0, static_cast<size_t>(end));
   const auto line = std::count(before.begin(), before.end(), '\n') + 1;
   const auto lineStart = before.rfind('\n');
   const auto column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
