@@ -61,7 +61,7 @@ void MeasureWrites(benchmark::State& state, const std::filesystem::path& file, W
   }
   state.counters["max_ms"] = worstMs;
   state.counters["writes_over_1ms"] = static_cast<double>(overOneMs);
-  state.counters["wal_max_KiB"] = static_cast<double>(largestWal) / 1024.0;
+  state.counters["wal_max_MiB"] = static_cast<double>(largestWal) / (1024.0 * 1024.0);
 }
 
 void SqliteStoreSetInt(benchmark::State& state) {
