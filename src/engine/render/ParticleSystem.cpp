@@ -45,6 +45,7 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
       .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
       .Field("seed", &ParticleSystem::seed)
       .Field("additive", &ParticleSystem::additive)
+      .Field("texture", &ParticleSystem::texture)
       .Operation("Play", &ParticleSystem::PlayFromEvent)
       .Operation("Stop", &ParticleSystem::StopFromEvent);
 }

@@ -9,9 +9,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/Texture.h"
 #include "engine/render/particles/ParticleModules.h"
-
-class Texture;
 
 // One live particle, in world space; what the renderer draws.
 struct Particle {
@@ -50,7 +49,7 @@ class ParticleSystem : public Component {
   ColorGradient colorOverLifetime;  // multiplies the start colour; empty: unchanged
   uint32_t seed = 0;                // 0: a different random sequence per system
 
-  // Drawing.
+  // Drawing: alpha-blended or additive, with an optional texture.
   bool additive = false;
   std::shared_ptr<Texture> texture;
 
