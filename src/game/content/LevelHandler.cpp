@@ -1,0 +1,3 @@
+#include "game/content/LevelHandler.h"
+
+void LevelHandler::Reflect(TypeBuilder<LevelHandler>& t) { t.Field("PlayerSpawnPoint", &LevelHandler::PlayerSpawnPoint); }
