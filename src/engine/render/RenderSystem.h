@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/FrameView.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/UiDraw.h"
 
@@ -13,13 +15,16 @@ class Camera;
 class Display;
 class Light;
 class MeshRenderer;
+class ParticleSystem;
 class RenderSettings;
 class Renderer;
 
-// Draws the frame in the Render phase: every enabled camera in depth order (its
-// meshes batched by material, world-space canvases, particles), then the
-// screen-space canvases in sort order. Without an attached display (headless)
-// it keeps its bookkeeping and draws nothing.
+// Draws the frame in the Render phase: every enabled camera in depth order
+// (its meshes batched by material, then world-space canvases, particles,
+// transparent and see-through surfaces), then the screen-space canvases in sort
+// order. World-space canvases are drawn by cameras that see the "UI" layer.
+// Without an attached display (headless) it keeps its bookkeeping and draws
+// nothing, never touching GL.
 class RenderSystem : public EngineSystem {
  public:
   RenderSystem();
@@ -28,9 +33,13 @@ class RenderSystem : public EngineSystem {
 
   void AttachDisplay(Display* display);
   Display* display() const { return display_; }
+  // The pixel size cameras and canvases lay out for: the display's, or the
+  // headless size (1280x720 unless set).
+  glm::ivec2 screenSize() const;
+  void SetHeadlessScreenSize(glm::ivec2 size) { headlessSize_ = size; }
 
   // Canvases hand in their geometry during PostLateUpdate; the list must stay
-  // valid until the frame's Render phase is over.
+  // valid until the frame's Render phase is over. Lists are dropped at frame end.
   void SubmitUi(const UiDrawList* list);
 
   void Add(Camera& camera);
@@ -42,17 +51,31 @@ class RenderSystem : public EngineSystem {
   void Add(RenderSettings& settings);
   void Remove(RenderSettings& settings);
 
+  // Enabled cameras in the order they were enabled.
   const std::vector<Camera*>& cameras() const { return cameras_; }
+  const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
   const std::vector<Light*>& lights() const { return lights_; }
-  const RenderSettings* settings() const;
+  const RenderSettings* settings() const { return settings_.empty() ? nullptr : settings_.front(); }
   // Draw calls and triangles of the last rendered frame.
   const RenderStats& stats() const { return stats_; }
+
+  // The batched draws a camera would make now (CPU only; works headless).
+  const DrawQueue& BuildQueue(const Camera& camera);
 
   void Render() override;
   void EndFrame() override;
 
  private:
+  void GatherObjects();
+  void SortCameras();
+  void SplitUiLists();
+  SceneLighting Lighting(glm::vec3 cameraPosition) const;
+  void GatherParticles(const CameraView& view);
+  void DrawCamera(const Camera& camera);
+
   Display* display_ = nullptr;
+  glm::ivec2 headlessSize_{1280, 720};
+  bool rendererFailed_ = false;
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> renderers_;
   std::vector<Light*> lights_;
@@ -60,4 +83,12 @@ class RenderSystem : public EngineSystem {
   std::vector<const UiDrawList*> uiLists_;
   RenderStats stats_;
   std::unique_ptr<Renderer> renderer_;
+  // Frame scratch, reused so a steady frame does not allocate.
+  std::vector<RenderObject> objects_;
+  std::vector<Camera*> drawOrder_;
+  std::vector<const UiDrawList*> worldUi_;
+  std::vector<const UiDrawList*> screenUi_;
+  std::vector<const UiDrawList*> noUi_;
+  std::vector<const ParticleSystem*> particles_;
+  DrawQueue queue_;
 };

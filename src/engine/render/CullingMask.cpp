@@ -1,0 +1,31 @@
+#include "engine/render/CullingMask.h"
+
+#include "engine/core/Layers.h"
+
+void FieldCodec<CullingMask>::Read(const Json& v, CullingMask& out, LoadContext& ctx, const std::string& path) {
+  if (v == "everything") {
+    out.bits = 0xffffffffu;
+  } else if (v == "nothing") {
+    out.bits = 0;
+  } else if (v.is_array()) {
+    out.bits = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+      const std::string at = path + "/" + std::to_string(i);
+      if (!v[i].is_string()) ctx.Fail(at, "expected a layer name");
+      const int layer = Layers::NameToLayer(v[i].get<std::string>());
+      if (layer < 0) ctx.Fail(at, "expected a known layer, found \"" + v[i].get<std::string>() + "\"");
+      out.bits |= 1u << layer;
+    }
+  } else {
+    FieldCodec<uint32_t>::Read(v, out.bits, ctx, path);
+  }
+}
+
+Json FieldCodec<CullingMask>::Write(const CullingMask& mask) {
+  if (mask.bits == 0xffffffffu) return "everything";
+  Json names = Json::array();
+  for (int layer = 0; layer < 32; ++layer) {
+    if (mask.Includes(layer)) names.push_back(Layers::LayerToName(layer));
+  }
+  return names;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/CullingMask.h"
+
+class Material;
+class Mesh;
+class MeshRenderer;
+
+// One renderer's placement this frame, shared by every camera.
+struct RenderObject {
+  glm::mat4 model;
+  const Mesh* mesh;
+  const MeshRenderer* renderer;
+  int layer;
+  glm::vec3 center;  // world bounding sphere
+  float radius;
+};
+
+// The order surfaces draw in within a camera.
+enum class DrawStage : uint8_t { Opaque, Transparent, SeeThrough };
+
+// Consecutive instances sharing material, mesh and submesh: one draw call.
+struct DrawBatch {
+  const Material* material;
+  const Mesh* mesh;
+  int submesh;
+  DrawStage stage;
+  uint32_t firstInstance;
+  uint32_t instanceCount;
+};
+
+// A camera's draws for one frame: culled by layer and view frustum, sorted by
+// stage, then by material and mesh (opaque, see-through) or far to near
+// (transparent), and merged into instanced batches. Reuses its storage, so a
+// steady frame allocates nothing.
+class DrawQueue {
+ public:
+  void Build(const std::vector<RenderObject>& objects, const glm::mat4& viewProjection, glm::vec3 cameraPosition,
+             CullingMask mask);
+  const std::vector<DrawBatch>& batches() const { return batches_; }
+  const std::vector<glm::mat4>& instances() const { return instances_; }
+
+ private:
+  struct Item {
+    uint64_t key;
+    uint32_t object;
+    const Material* material;
+    int submesh;
+  };
+  std::vector<Item> items_;
+  std::vector<DrawBatch> batches_;
+  std::vector<glm::mat4> instances_;
+};

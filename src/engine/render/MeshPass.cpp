@@ -1,0 +1,134 @@
+#include "engine/render/MeshPass.h"
+
+#include <algorithm>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/GpuContext.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/render/VertexLayout.h"
+
+MeshPass::~MeshPass() { GpuContext::Release(GpuContext::Kind::Buffer, instanceBuffer_, context_); }
+
+bool MeshPass::BuildProgram(Program& p, const char* defines, std::string* error) {
+  if (!p.program.Build(ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, defines, error)) return false;
+  const ShaderProgram& s = p.program;
+  p.viewProjection = s.Uniform("uViewProjection");
+  p.uvTransform = s.Uniform("uUvTransform");
+  p.color = s.Uniform("uColor");
+  p.cameraPosition = s.Uniform("uCameraPosition");
+  p.ambient = s.Uniform("uAmbient");
+  p.sunDirection = s.Uniform("uSunDirection");
+  p.sunColor = s.Uniform("uSunColor");
+  p.pointCount = s.Uniform("uPointCount");
+  p.pointPositionRange = s.Uniform("uPointPositionRange");
+  p.pointColor = s.Uniform("uPointColor");
+  p.fogMode = s.Uniform("uFogMode");
+  p.fogColor = s.Uniform("uFogColor");
+  p.fogParams = s.Uniform("uFogParams");
+  p.texture = s.Uniform("uTexture");
+  return true;
+}
+
+bool MeshPass::Build(std::string* error) {
+  if (!BuildProgram(lit_, "#define LIT 1\n", error) || !BuildProgram(unlit_, "", error) ||
+      !BuildProgram(seeThrough_, "#define SEE_THROUGH 1\n", error)) {
+    return false;
+  }
+  glGenBuffers(1, &instanceBuffer_);
+  context_ = GpuContext::Generation();
+  return true;
+}
+
+void MeshPass::SetCameraUniforms(const Program& p, const CameraView& view, const SceneLighting& lighting) {
+  p.program.Use();
+  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3fv(p.cameraPosition, 1, glm::value_ptr(view.position));
+  glUniform3fv(p.ambient, 1, glm::value_ptr(lighting.ambient));
+  glUniform3fv(p.sunDirection, 1, glm::value_ptr(lighting.sunDirection));
+  glUniform3fv(p.sunColor, 1, glm::value_ptr(lighting.sunColor));
+  glUniform1i(p.pointCount, lighting.pointCount);
+  glUniform4fv(p.pointPositionRange, SceneLighting::kMaxPointLights, glm::value_ptr(lighting.pointPositionRange[0]));
+  glUniform3fv(p.pointColor, SceneLighting::kMaxPointLights, glm::value_ptr(lighting.pointColor[0]));
+  glUniform3fv(p.fogColor, 1, glm::value_ptr(lighting.fogColor));
+  glUniform3fv(p.fogParams, 1, glm::value_ptr(lighting.fogParams));
+  glUniform1i(p.texture, 0);
+}
+
+void MeshPass::Begin(const DrawQueue& queue, const CameraView& view, const SceneLighting& lighting) {
+  lighting_ = &lighting;
+  for (const Program* p : {&lit_, &unlit_, &seeThrough_}) SetCameraUniforms(*p, view, lighting);
+  const auto& instances = queue.instances();
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(glm::mat4));
+  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // orphan last camera's data
+  if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+}
+
+const MeshPass::Program& MeshPass::ProgramFor(const Material& material) const {
+  switch (material.shader) {
+    case MaterialKind::Lit: return lit_;
+    case MaterialKind::Unlit: return unlit_;
+    case MaterialKind::SeeThrough: return seeThrough_;
+  }
+  return lit_;
+}
+
+void MeshPass::ApplyMaterial(const Material& material, DrawStage stage) {
+  const Program& p = ProgramFor(material);
+  p.program.Use();
+  glUniform4fv(p.color, 1, glm::value_ptr(material.color));
+  const glm::vec4 uv(material.tiling, material.offset);
+  glUniform4fv(p.uvTransform, 1, glm::value_ptr(uv));
+  glUniform1i(p.fogMode, material.fog ? static_cast<int>(lighting_->fogMode) : 0);
+  const Texture& texture = material.texture ? *material.texture : *Texture::White();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture.GpuName());
+
+  const bool blended = stage != DrawStage::Opaque;
+  if (blended) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glDisable(GL_BLEND);
+  }
+  glDepthMask(blended ? GL_FALSE : GL_TRUE);
+  if (stage == DrawStage::SeeThrough) {
+    glDepthFunc(material.hiddenOnly ? GL_GREATER : GL_ALWAYS);
+  } else {
+    glDepthFunc(GL_LEQUAL);
+  }
+  if (material.doubleSided) {
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
+  }
+}
+
+void MeshPass::Draw(const DrawQueue& queue, std::initializer_list<DrawStage> stages, RenderStats& stats) {
+  const Material* current = nullptr;
+  for (const DrawBatch& batch : queue.batches()) {
+    if (std::find(stages.begin(), stages.end(), batch.stage) == stages.end()) continue;
+    if (batch.material != current) {
+      ApplyMaterial(*batch.material, batch.stage);
+      current = batch.material;
+    }
+    glBindVertexArray(batch.mesh->GpuVertexArray());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const size_t base = static_cast<size_t>(batch.firstInstance) * sizeof(glm::mat4);
+    for (unsigned column = 0; column < 4; ++column) {
+      glVertexAttribPointer(VertexLayout::kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                            reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
+    }
+    const Mesh::Submesh sub = batch.mesh->submesh(batch.submesh);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<size_t>(sub.firstIndex) * sizeof(uint32_t)),
+                            static_cast<GLsizei>(batch.instanceCount));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int64_t>(sub.indexCount / 3) * batch.instanceCount;
+  }
+  glBindVertexArray(0);
+}

@@ -1,0 +1,195 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+constexpr int kUiLayer = 5;  // the built-in "UI" layer
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T& item) {
+  if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+template <class T>
+void RemoveItem(std::vector<T*>& list, T& item) {
+  std::erase(list, &item);
+}
+
+// Insertion sort: stable, in place, and cheap for the handful of entries it sees.
+template <class T, class Less>
+void StableSortSmall(std::vector<T>& items, Less less) {
+  for (size_t i = 1; i < items.size(); ++i) {
+    for (size_t j = i; j > 0 && less(items[j], items[j - 1]); --j) std::swap(items[j], items[j - 1]);
+  }
+}
+
+CameraView MakeView(const Camera& camera) {
+  CameraView v;
+  v.viewport = camera.pixelRect();
+  v.clear = camera.clearFlags;
+  v.background = camera.backgroundColor;
+  v.view = camera.ViewMatrix();
+  v.projection = camera.ProjectionMatrix();
+  v.viewProjection = v.projection * v.view;
+  const Transform& t = camera.transform();
+  v.position = t.Position();
+  v.right = t.Right();
+  v.up = t.Up();
+  v.mask = camera.cullingMask;
+  return v;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() = default;
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::AttachDisplay(Display* display) {
+  display_ = display;
+  renderer_.reset();
+  rendererFailed_ = false;
+}
+
+glm::ivec2 RenderSystem::screenSize() const {
+  return display_ ? display_->size() : headlessSize_;
+}
+
+void RenderSystem::SubmitUi(const UiDrawList* list) {
+  if (list) uiLists_.push_back(list);
+}
+
+void RenderSystem::Add(Camera& camera) { AddOnce(cameras_, camera); }
+void RenderSystem::Remove(Camera& camera) { RemoveItem(cameras_, camera); }
+void RenderSystem::Add(MeshRenderer& renderer) { AddOnce(renderers_, renderer); }
+void RenderSystem::Remove(MeshRenderer& renderer) { RemoveItem(renderers_, renderer); }
+void RenderSystem::Add(Light& light) { AddOnce(lights_, light); }
+void RenderSystem::Remove(Light& light) { RemoveItem(lights_, light); }
+void RenderSystem::Add(RenderSettings& settings) { AddOnce(settings_, settings); }
+void RenderSystem::Remove(RenderSettings& settings) { RemoveItem(settings_, settings); }
+
+void RenderSystem::GatherObjects() {
+  objects_.clear();
+  for (MeshRenderer* renderer : renderers_) {
+    const std::shared_ptr<Mesh>& mesh = renderer->sharedMesh();
+    if (!mesh || mesh->indices.empty()) continue;
+    const glm::mat4 model = renderer->transform().LocalToWorldMatrix();
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    const glm::vec3 center = glm::vec3(model * glm::vec4(mesh->bounds.center(), 1.0f));
+    objects_.push_back({model, mesh.get(), renderer, renderer->entity().layer, center,
+                        glm::length(mesh->bounds.extents()) * scale});
+  }
+}
+
+void RenderSystem::SortCameras() {
+  drawOrder_.assign(cameras_.begin(), cameras_.end());
+  StableSortSmall(drawOrder_, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+void RenderSystem::SplitUiLists() {
+  worldUi_.clear();
+  screenUi_.clear();
+  for (const UiDrawList* list : uiLists_) (list->worldSpace ? worldUi_ : screenUi_).push_back(list);
+  StableSortSmall(screenUi_, [](const UiDrawList* a, const UiDrawList* b) { return a->sortOrder < b->sortOrder; });
+}
+
+SceneLighting RenderSystem::Lighting(glm::vec3 cameraPosition) const {
+  SceneLighting l;
+  if (const RenderSettings* s = settings()) {
+    l.ambient = glm::vec3(s->ambientColor);
+    l.fogMode = s->fogMode;
+    l.fogColor = glm::vec3(s->fogColor);
+    l.fogParams = {s->fogStart, s->fogEnd, s->fogDensity};
+  } else {
+    l.ambient = RenderSettings().ambientColor;
+  }
+  bool haveSun = false;
+  // The nearest point lights to the camera, nearest first.
+  std::array<float, SceneLighting::kMaxPointLights> nearest{};
+  for (const Light* light : lights_) {
+    const glm::vec3 color = glm::vec3(light->color) * light->intensity;
+    if (light->type == LightType::Directional) {
+      if (haveSun) continue;
+      haveSun = true;
+      l.sunDirection = -light->transform().Forward();
+      l.sunColor = color;
+      continue;
+    }
+    const glm::vec3 position = light->transform().Position();
+    const float d = glm::distance(position, cameraPosition);
+    int slot = l.pointCount;
+    while (slot > 0 && nearest[slot - 1] > d) --slot;
+    if (slot >= SceneLighting::kMaxPointLights) continue;
+    const int last = std::min(l.pointCount, SceneLighting::kMaxPointLights - 1);
+    for (int i = last; i > slot; --i) {
+      nearest[i] = nearest[i - 1];
+      l.pointPositionRange[i] = l.pointPositionRange[i - 1];
+      l.pointColor[i] = l.pointColor[i - 1];
+    }
+    nearest[slot] = d;
+    l.pointPositionRange[slot] = glm::vec4(position, std::max(light->range, 1e-3f));
+    l.pointColor[slot] = color;
+    l.pointCount = std::min(l.pointCount + 1, SceneLighting::kMaxPointLights);
+  }
+  return l;
+}
+
+void RenderSystem::GatherParticles(const CameraView& view) {
+  particles_.clear();
+  for (const ParticleSystem* system : ParticleSystem::Live()) {
+    if (view.mask.Includes(system->entity().layer) && !system->particles().empty()) particles_.push_back(system);
+  }
+}
+
+const DrawQueue& RenderSystem::BuildQueue(const Camera& camera) {
+  GatherObjects();
+  const Transform& t = camera.transform();
+  queue_.Build(objects_, camera.ViewProjectionMatrix(), t.Position(), camera.cullingMask);
+  return queue_;
+}
+
+void RenderSystem::DrawCamera(const Camera& camera) {
+  const CameraView view = MakeView(camera);
+  queue_.Build(objects_, view.viewProjection, view.position, view.mask);
+  GatherParticles(view);
+  const auto& worldUi = view.mask.Includes(kUiLayer) ? worldUi_ : noUi_;
+  renderer_->DrawCamera(view, queue_, Lighting(view.position), worldUi, particles_, stats_);
+  ++stats_.cameras;
+}
+
+void RenderSystem::Render() {
+  stats_ = {};
+  if (!display_ || display_->headless() || !GpuContext::live() || rendererFailed_) return;
+  if (!renderer_) {
+    renderer_ = std::make_unique<Renderer>();
+    std::string error;
+    if (!renderer_->Build(&error)) {
+      Log::Error("Render: the shaders did not build: " + error);
+      rendererFailed_ = true;
+      renderer_.reset();
+      return;
+    }
+  }
+  GpuContext::CollectGarbage();
+  const glm::ivec2 size = display_->size();
+  renderer_->BeginFrame(display_->framebuffer(), size);
+  GatherObjects();
+  SortCameras();
+  SplitUiLists();
+  for (const Camera* camera : drawOrder_) DrawCamera(*camera);
+  renderer_->DrawScreenUi(screenUi_, size, stats_);
+}
+
+void RenderSystem::EndFrame() { uiLists_.clear(); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/DrawQueue.h"
+#include "engine/render/FrameView.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/SpritePass.h"
+
+// The GL side of the render system, made once a context is live: clears,
+// viewports, and the passes of each camera in order (opaque meshes, world
+// canvases, particles, transparent and see-through surfaces).
+class Renderer {
+ public:
+  bool Build(std::string* error);
+  void BeginFrame(unsigned framebuffer, glm::ivec2 size);
+  void DrawCamera(const CameraView& view, const DrawQueue& queue, const SceneLighting& lighting,
+                  const std::vector<const UiDrawList*>& worldUi, const std::vector<const ParticleSystem*>& particles,
+                  RenderStats& stats);
+  void DrawScreenUi(const std::vector<const UiDrawList*>& lists, glm::ivec2 size, RenderStats& stats);
+
+ private:
+  void Clear(const CameraView& view);
+  MeshPass meshes_;
+  SpritePass sprites_;
+};

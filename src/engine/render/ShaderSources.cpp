@@ -1,0 +1,102 @@
+#include "engine/render/ShaderSources.h"
+
+const std::string_view ShaderSources::kMeshVertex = R"glsl(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uViewProjection;
+uniform vec4 uUvTransform;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vWorldPosition = world.xyz;
+  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  gl_Position = uViewProjection * world;
+}
+)glsl";
+
+const std::string_view ShaderSources::kMeshFragment = R"glsl(
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+layout(location = 0) out vec4 fragColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[4];
+uniform vec3 uPointColor[4];
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+
+// How much of the surface shows through the fog: 1 clear, 0 lost in it.
+float FogVisibility(float distance) {
+  if (uFogMode == 1) return clamp((uFogParams.y - distance) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
+  if (uFogMode == 2) return exp(-uFogParams.z * distance);
+  if (uFogMode == 3) { float d = uFogParams.z * distance; return exp(-d * d); }
+  return 1.0;
+}
+
+void main() {
+#ifdef SEE_THROUGH
+  vec3 n = normalize(vNormal);
+  vec3 toCamera = normalize(uCameraPosition - vWorldPosition);
+  float rim = 1.0 - abs(dot(n, toCamera));
+  fragColor = vec4(uColor.rgb * (0.6 + 0.4 * rim), uColor.a * (0.65 + 0.35 * rim));
+#else
+  vec4 base = texture(uTexture, vUv) * uColor;
+  vec3 color = base.rgb;
+#ifdef LIT
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 light = uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
+  for (int i = 0; i < 4; ++i) {
+    if (i >= uPointCount) break;
+    vec3 toLight = uPointPositionRange[i].xyz - vWorldPosition;
+    float distance = length(toLight);
+    float falloff = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
+    light += uPointColor[i] * max(dot(n, toLight / max(distance, 0.0001)), 0.0) * falloff * falloff;
+  }
+  color *= light;
+#endif
+  color = mix(uFogColor, color, FogVisibility(distance(uCameraPosition, vWorldPosition)));
+  fragColor = vec4(color, base.a);
+#endif
+}
+)glsl";
+
+const std::string_view ShaderSources::kSpriteVertex = R"glsl(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 7) in vec4 aColor;
+uniform mat4 uTransform;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uTransform * vec4(aPosition, 1.0);
+}
+)glsl";
+
+const std::string_view ShaderSources::kSpriteFragment = R"glsl(
+in vec2 vUv;
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() {
+  fragColor = texture(uTexture, vUv) * vColor;
+}
+)glsl";

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+// GLSL sources shared by desktop GL 3.3 and GLES 3.0 (no #version line; see ShaderProgram).
+namespace ShaderSources {
+extern const std::string_view kMeshVertex;
+extern const std::string_view kMeshFragment;  // variants by LIT / SEE_THROUGH defines
+extern const std::string_view kSpriteVertex;  // UI and particles: position, uv, colour
+extern const std::string_view kSpriteFragment;
+}  // namespace ShaderSources

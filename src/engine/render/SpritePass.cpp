@@ -1,0 +1,194 @@
+#include "engine/render/SpritePass.h"
+
+#include <cstddef>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Entity.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/render/Texture.h"
+#include "engine/render/VertexLayout.h"
+
+namespace {
+
+// The default particle image: a white dot fading out to its rim.
+std::shared_ptr<Texture> SoftDot() {
+  constexpr int kSize = 32;
+  std::vector<uint8_t> rgba(kSize * kSize * 4, 255);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const glm::vec2 d = (glm::vec2(x, y) + 0.5f) / (kSize * 0.5f) - 1.0f;
+      const float a = glm::clamp(1.0f - glm::length(d), 0.0f, 1.0f);
+      rgba[(y * kSize + x) * 4 + 3] = static_cast<uint8_t>(a * a * 255.0f);
+    }
+  }
+  auto texture = Texture::FromPixels(kSize, kSize, std::move(rgba));
+  texture->wrap = Texture::Wrap::Clamp;
+  return texture;
+}
+
+void AlphaBlending() {
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Attribute(unsigned location, int components, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                        reinterpret_cast<void*>(offset));
+}
+
+}  // namespace
+
+SpritePass::~SpritePass() {
+  using K = GpuContext::Kind;
+  for (unsigned array : {uiVertexArray_, particleVertexArray_}) GpuContext::Release(K::VertexArray, array, context_);
+  for (unsigned buffer : {uiVertices_, uiIndices_, particleVertices_, particleIndices_}) {
+    GpuContext::Release(K::Buffer, buffer, context_);
+  }
+}
+
+bool SpritePass::Build(std::string* error) {
+  if (!program_.Build(ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment, "", error)) return false;
+  transform_ = program_.Uniform("uTransform");
+  texture_ = program_.Uniform("uTexture");
+  context_ = GpuContext::Generation();
+  softDot_ = SoftDot();
+
+  glGenVertexArrays(1, &uiVertexArray_);
+  glGenBuffers(1, &uiVertices_);
+  glGenBuffers(1, &uiIndices_);
+  glBindVertexArray(uiVertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_);
+  Attribute(VertexLayout::kPosition, 2, sizeof(UiVertex), offsetof(UiVertex, position));
+  Attribute(VertexLayout::kUv, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
+  Attribute(VertexLayout::kColor, 4, sizeof(UiVertex), offsetof(UiVertex, color));
+
+  glGenVertexArrays(1, &particleVertexArray_);
+  glGenBuffers(1, &particleVertices_);
+  glGenBuffers(1, &particleIndices_);
+  glBindVertexArray(particleVertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVertices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIndices_);
+  Attribute(VertexLayout::kPosition, 3, sizeof(ParticleVertex), offsetof(ParticleVertex, position));
+  Attribute(VertexLayout::kUv, 2, sizeof(ParticleVertex), offsetof(ParticleVertex, uv));
+  Attribute(VertexLayout::kColor, 4, sizeof(ParticleVertex), offsetof(ParticleVertex, color));
+  glBindVertexArray(0);
+  return true;
+}
+
+void SpritePass::DrawList(const UiDrawList& list, const glm::mat4& transform, RenderStats& stats) {
+  if (list.commands.empty() || list.vertices.empty()) return;
+  glUniformMatrix4fv(transform_, 1, GL_FALSE, glm::value_ptr(transform));
+  glBindVertexArray(uiVertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
+               list.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+               list.indices.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  for (const UiDrawCommand& command : list.commands) {
+    if (command.indexCount == 0 || command.firstIndex + command.indexCount > list.indices.size()) continue;
+    const Texture& texture = command.texture ? *command.texture : *Texture::White();
+    glBindTexture(GL_TEXTURE_2D, texture.GpuName());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<size_t>(command.firstIndex) * sizeof(uint32_t)));
+    ++stats.drawCalls;
+    stats.triangles += command.indexCount / 3;
+  }
+}
+
+void SpritePass::DrawScreenUi(const std::vector<const UiDrawList*>& lists, glm::ivec2 size, RenderStats& stats) {
+  if (lists.empty()) return;
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  AlphaBlending();
+  program_.Use();
+  glUniform1i(texture_, 0);
+  const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
+  for (const UiDrawList* list : lists) DrawList(*list, pixels, stats);
+  glBindVertexArray(0);
+}
+
+void SpritePass::DrawWorldUi(const std::vector<const UiDrawList*>& lists, const CameraView& view, RenderStats& stats) {
+  if (lists.empty()) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  AlphaBlending();
+  program_.Use();
+  glUniform1i(texture_, 0);
+  for (const UiDrawList* list : lists) DrawList(*list, view.viewProjection * list->model, stats);
+  glBindVertexArray(0);
+}
+
+void SpritePass::EnsureQuadIndices(size_t quads) {
+  if (quads <= particleQuadCapacity_) return;
+  size_t capacity = std::max<size_t>(256, particleQuadCapacity_);
+  while (capacity < quads) capacity *= 2;
+  quadIndexScratch_.clear();
+  quadIndexScratch_.reserve(capacity * 6);
+  for (uint32_t q = 0; q < capacity; ++q) {
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) quadIndexScratch_.push_back(q * 4 + i);
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIndices_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadIndexScratch_.size() * sizeof(uint32_t)),
+               quadIndexScratch_.data(), GL_STATIC_DRAW);
+  particleQuadCapacity_ = capacity;
+}
+
+void SpritePass::DrawParticles(const std::vector<const ParticleSystem*>& systems, const CameraView& view,
+                               RenderStats& stats) {
+  size_t total = 0;
+  for (const ParticleSystem* system : systems) total += system->particles().size();
+  if (total == 0) return;
+  particleScratch_.clear();
+  for (const ParticleSystem* system : systems) {
+    for (const Particle& p : system->particles()) {
+      const glm::vec3 right = view.right * (p.size * 0.5f), up = view.up * (p.size * 0.5f);
+      particleScratch_.push_back({p.position - right - up, {0, 0}, p.color});
+      particleScratch_.push_back({p.position + right - up, {1, 0}, p.color});
+      particleScratch_.push_back({p.position + right + up, {1, 1}, p.color});
+      particleScratch_.push_back({p.position - right + up, {0, 1}, p.color});
+    }
+  }
+  glBindVertexArray(particleVertexArray_);
+  EnsureQuadIndices(total);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVertices_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleScratch_.size() * sizeof(ParticleVertex)),
+               particleScratch_.data(), GL_STREAM_DRAW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  program_.Use();
+  glUniform1i(texture_, 0);
+  glUniformMatrix4fv(transform_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glActiveTexture(GL_TEXTURE0);
+  size_t firstQuad = 0;
+  for (const ParticleSystem* system : systems) {
+    const size_t quads = system->particles().size();
+    if (quads == 0) continue;
+    if (system->additive) {
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glBindTexture(GL_TEXTURE_2D, (system->texture ? *system->texture : *softDot_).GpuName());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(firstQuad * 6 * sizeof(uint32_t)));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int64_t>(quads) * 2;
+    firstQuad += quads;
+  }
+  glBindVertexArray(0);
+}

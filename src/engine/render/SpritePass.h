@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/FrameView.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/UiDraw.h"
+
+class ParticleSystem;
+class Texture;
+
+// Alpha-blended textured triangles: canvases (screen and world space) and
+// camera-facing particle billboards. Vertex storage is reused frame to frame.
+class SpritePass {
+ public:
+  ~SpritePass();
+  bool Build(std::string* error);
+  // Screen-space canvases over the whole target, in the given order.
+  void DrawScreenUi(const std::vector<const UiDrawList*>& lists, glm::ivec2 size, RenderStats& stats);
+  // World-space canvases seen by one camera, depth-tested against its scene.
+  void DrawWorldUi(const std::vector<const UiDrawList*>& lists, const CameraView& view, RenderStats& stats);
+  void DrawParticles(const std::vector<const ParticleSystem*>& systems, const CameraView& view, RenderStats& stats);
+
+ private:
+  struct ParticleVertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+  };
+  void DrawList(const UiDrawList& list, const glm::mat4& transform, RenderStats& stats);
+  void EnsureQuadIndices(size_t quads);
+
+  ShaderProgram program_;
+  int transform_ = -1;
+  int texture_ = -1;
+  unsigned uiVertexArray_ = 0, uiVertices_ = 0, uiIndices_ = 0;
+  unsigned particleVertexArray_ = 0, particleVertices_ = 0, particleIndices_ = 0;
+  size_t particleQuadCapacity_ = 0;
+  uint64_t context_ = 0;
+  std::vector<ParticleVertex> particleScratch_;
+  std::vector<uint32_t> quadIndexScratch_;
+  std::shared_ptr<Texture> softDot_;
+};
