@@ -1,3 +1,4 @@
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -76,7 +77,13 @@ TEST_F(SceneNavMeshTest, AsyncLoadBakesOnTheWorkerAndActivatesWithTheNavMesh) {
   EXPECT_EQ(NavMeshAtWakeProbe::woken, 0);
 
   gate.Release();
-  ASSERT_TRUE(StepUntil([&] { return load->isDone(); }, 5.0f));
+  // The worker finishes on its own time: frames go on until it has, within a wall-clock bound.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!load->isDone() && std::chrono::steady_clock::now() < giveUp) {
+    engine.Step(0.02f, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(load->isDone());
   EXPECT_EQ(load->progress(), 1.0f);
   EXPECT_EQ(NavMeshAtWakeProbe::woken, 1);
   EXPECT_TRUE(NavMeshAtWakeProbe::navMeshPresent);
