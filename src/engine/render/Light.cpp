@@ -4,7 +4,7 @@
 #include "engine/render/RenderSystem.h"
 
 void Light::Reflect(TypeBuilder<Light>& t) {
-  t.Field("type", &Light::type)
+  t.Field("lightType", &Light::lightType)
       .Field("color", &Light::color)
       .Field("intensity", &Light::intensity)
       .Field("range", &Light::range);

@@ -21,7 +21,7 @@ struct EnumNames<LightType> {
 // lights fall off to nothing at `range`; the nearest few to a camera count.
 class Light : public Component {
  public:
-  LightType type = LightType::Directional;
+  LightType lightType = LightType::Directional;  // "type" names the component in scene files
   glm::vec4 color{1.0f, 0.96f, 0.88f, 1.0f};
   float intensity = 1.0f;
   float range = 10.0f;

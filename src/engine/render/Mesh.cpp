@@ -74,5 +74,18 @@ Heightfield Heightfield::FromTexture(const Texture& texture, glm::vec3 size, int
 Heightfield Heightfield::Hills(int resolution, glm::vec3 size, uint32_t seed) {
   resolution = std::max(resolution, 2);
   auto noise = Texture::Noise(resolution, 4.0f, glm::vec4(0.0f), glm::vec4(1.0f), seed);
-  return FromTexture(*noise, size, resolution);
+  Heightfield field = FromTexture(*noise, size, resolution);
+  const auto [low, high] = std::minmax_element(field.heights.begin(), field.heights.end());
+  const float floor = *low, span = std::max(*high - *low, 1e-6f);
+  for (int r = 0; r < field.rows; ++r) {
+    for (int c = 0; c < field.columns; ++c) {
+      // Full range inside, easing down to 0 along a border band, so hills meet flat ground.
+      const float edge = std::min({c, r, field.columns - 1 - c, field.rows - 1 - r}) /
+                         (0.15f * static_cast<float>(std::max(field.columns, field.rows)));
+      const float falloff = glm::smoothstep(0.0f, 1.0f, std::min(edge, 1.0f));
+      float& h = field.heights[static_cast<size_t>(r) * field.columns + c];
+      h = (h - floor) / span * falloff;
+    }
+  }
+  return field;
 }

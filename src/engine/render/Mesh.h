@@ -36,7 +36,8 @@ struct Heightfield {
   float HeightAt(float x, float z) const;
   // From a texture's red channel, sampled down to at most `resolution` points a side.
   static Heightfield FromTexture(const Texture& texture, glm::vec3 size, int resolution);
-  // Rolling hills from fractal value noise.
+  // Rolling hills from fractal value noise, using the full height range and
+  // easing down to 0 at the borders so they meet flat ground.
   static Heightfield Hills(int resolution, glm::vec3 size, uint32_t seed);
 };
 

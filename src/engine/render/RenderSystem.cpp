@@ -120,7 +120,7 @@ SceneLighting RenderSystem::Lighting(glm::vec3 cameraPosition) const {
   std::array<float, SceneLighting::kMaxPointLights> nearest{};
   for (const Light* light : lights_) {
     const glm::vec3 color = glm::vec3(light->color) * light->intensity;
-    if (light->type == LightType::Directional) {
+    if (light->lightType == LightType::Directional) {
       if (haveSun) continue;
       haveSun = true;
       l.sunDirection = -light->transform().Forward();
