@@ -1,0 +1,20 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<int16_t> interleaved, int channels, int frequency) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->samples_ = std::move(interleaved);
+  clip->channels_ = channels;
+  clip->frequency_ = frequency;
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromFloats(const std::vector<float>& mono, int frequency) {
+  std::vector<int16_t> pcm(mono.size());
+  std::transform(mono.begin(), mono.end(), pcm.begin(), [](float s) {
+    return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+  });
+  return FromSamples(std::move(pcm), 1, frequency);
+}

@@ -1,0 +1,191 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/OpenAlBackend.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace {
+std::atomic<bool> nullBackendOnly{false};
+}
+
+void AudioSystem::UseNullBackend(bool useNull) { nullBackendOnly = useNull; }
+
+AudioSystem::AudioSystem() = default;
+
+AudioSystem::~AudioSystem() {
+  for (int i = 0; i < kVoiceCount; ++i) {
+    if (voices_[i].owner) Release(i);
+  }
+}
+
+AudioBackend& AudioSystem::backend() {
+  if (backend_) return *backend_;
+  if (!nullBackendOnly) {
+    if (auto device = OpenAlBackend::Open(kVoiceCount)) {
+      Log::Info("Audio: playing through " + device->deviceName());
+      backend_ = std::move(device);
+      return *backend_;
+    }
+    Log::Info("Audio: no sound device; playing silently");
+  }
+  backend_ = std::make_unique<NullAudioBackend>(kVoiceCount);
+  return *backend_;
+}
+
+bool AudioSystem::silent() const { return dynamic_cast<const NullAudioBackend*>(backend_.get()) != nullptr; }
+
+void AudioSystem::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSystem::SetMuted(bool muted) { muted_ = muted; }
+
+void AudioSystem::SetPaused(bool paused) {
+  paused_ = paused;
+  RefreshPauses();
+}
+
+void AudioSystem::RefreshPauses() {
+  for (int i = 0; i < kVoiceCount; ++i) {
+    if (voices_[i].owner) backend().SetPaused(i, paused_ || voices_[i].paused);
+  }
+}
+
+// This frame's settings govern the time that passes until the next frame.
+void AudioSystem::PostLateUpdate() {
+  if (!backend_) return;
+  for (int i = 0; i < kVoiceCount; ++i) {
+    Voice& v = voices_[i];
+    if (!v.owner) continue;
+    v.mix = MixFor(v);
+    backend_->Apply(i, v.mix);
+  }
+  if (!paused_) backend_->Advance(Time::unscaledDeltaTime);
+  for (int i = 0; i < kVoiceCount; ++i) {
+    if (voices_[i].owner && !backend_->IsPlaying(i)) Release(i);
+  }
+}
+
+void AudioSystem::Play(AudioSource& owner, const std::shared_ptr<AudioClip>& clip, float volumeScale, bool main) {
+  if (main) StopMainVoice(owner);
+  if (!clip || clip->sampleFrames() == 0) return;
+  const int i = FreeVoice();
+  Voice& v = voices_[i];
+  v.owner = &owner;
+  v.clip = clip;
+  v.main = main;
+  v.paused = false;
+  v.volumeScale = volumeScale;
+  v.startOrder = nextStartOrder_++;
+  v.mix = MixFor(v);
+  backend().Start(i, *clip, v.mix);
+  if (paused_) backend().SetPaused(i, true);
+}
+
+// A free voice, or else the one that has played longest (one-shots before main clips).
+int AudioSystem::FreeVoice() {
+  int oldest = -1;
+  for (int i = 0; i < kVoiceCount; ++i) {
+    const Voice& v = voices_[i];
+    if (!v.owner || (backend_ && !backend_->IsPlaying(i))) {
+      if (v.owner) Release(i);
+      return i;
+    }
+    if (oldest < 0) {
+      oldest = i;
+      continue;
+    }
+    const Voice& o = voices_[oldest];
+    if (v.main != o.main ? !v.main : v.startOrder < o.startOrder) oldest = i;
+  }
+  Release(oldest);
+  return oldest;
+}
+
+int AudioSystem::MainVoiceOf(const AudioSource& owner) const {
+  for (int i = 0; i < kVoiceCount; ++i) {
+    if (voices_[i].owner == &owner && voices_[i].main) return i;
+  }
+  return -1;
+}
+
+void AudioSystem::Release(int voice) {
+  Voice& v = voices_[voice];
+  if (backend_) backend_->Stop(voice);
+  v.owner = nullptr;
+  v.clip.reset();
+}
+
+void AudioSystem::StopVoices(const AudioSource& owner) {
+  for (int i = 0; i < kVoiceCount; ++i) {
+    if (voices_[i].owner == &owner) Release(i);
+  }
+}
+
+void AudioSystem::StopMainVoice(const AudioSource& owner) {
+  if (int i = MainVoiceOf(owner); i >= 0) Release(i);
+}
+
+void AudioSystem::PauseVoices(const AudioSource& owner, bool paused) {
+  for (int i = 0; i < kVoiceCount; ++i) {
+    if (voices_[i].owner != &owner) continue;
+    voices_[i].paused = paused;
+    backend().SetPaused(i, paused_ || paused);
+  }
+}
+
+bool AudioSystem::IsPlaying(const AudioSource& owner) const {
+  if (!backend_) return false;
+  for (int i = 0; i < kVoiceCount; ++i) {
+    const Voice& v = voices_[i];
+    if (v.owner == &owner && !v.paused && backend_->IsPlaying(i)) return true;
+  }
+  return false;
+}
+
+float AudioSystem::MainTime(const AudioSource& owner) const {
+  const int i = MainVoiceOf(owner);
+  return i >= 0 && backend_ ? backend_->Cursor(i) : 0.0f;
+}
+
+std::optional<VoiceMix> AudioSystem::MainMix(const AudioSource& owner) const {
+  const int i = MainVoiceOf(owner);
+  if (i < 0 || !backend_ || !backend_->IsPlaying(i)) return std::nullopt;
+  return voices_[i].mix;
+}
+
+int AudioSystem::playingVoiceCount() const {
+  if (!backend_) return 0;
+  int count = 0;
+  for (int i = 0; i < kVoiceCount; ++i) count += voices_[i].owner && backend_->IsPlaying(i) ? 1 : 0;
+  return count;
+}
+
+void AudioSystem::AddListener(AudioListener& listener) { listeners_.push_back(&listener); }
+void AudioSystem::RemoveListener(AudioListener& listener) { std::erase(listeners_, &listener); }
+
+ListenerPose AudioSystem::Listener() const {
+  if (listeners_.empty()) return {};
+  const Transform& t = listeners_.back()->transform();
+  return {t.Position(), t.Rotation()};
+}
+
+VoiceMix AudioSystem::MixFor(const Voice& v) const {
+  const AudioSource& s = *v.owner;
+  const ListenerPose listener = Listener();
+  const glm::vec3 position = s.transform().Position();
+  VoiceMix mix;
+  const bool silenced = muted_ || s.mute;
+  mix.gain = silenced ? 0.0f
+                      : volume_ * std::max(s.volume, 0.0f) * v.volumeScale *
+                            SpatialGain(listener, position, s.spatialBlend, s.minDistance, s.maxDistance);
+  mix.pitch = std::max(s.pitch, 0.0f);
+  mix.direction = SpatialDirection(listener, position, s.spatialBlend);
+  mix.loop = v.main && s.loop;
+  return mix;
+}

@@ -1,0 +1,156 @@
+#include "engine/audio/ClipSynthesis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/NoteSequence.h"
+#include "engine/audio/SynthPrimitives.h"
+#include "engine/core/ContentError.h"
+
+namespace {
+
+constexpr int kFilterUpdateInterval = 16;  // samples between cutoff recomputations of a sweep
+constexpr float kEchoTailLimit = 3.0f;     // seconds of echo kept past the last sound
+constexpr float kTruncateFade = 0.005f;    // seconds
+
+// One sounding of a layer: a repeat or a note of its sequence.
+struct Sounding {
+  float start;
+  float gate;
+  float frequency;
+  float gain;
+  uint32_t seed;
+};
+
+float Sweep(SweepCurve curve, float from, float to, float progress) {
+  if (to <= 0.0f || to == from) return from;
+  if (curve == SweepCurve::Linear) return from + (to - from) * progress;
+  return from * std::pow(to / from, progress);
+}
+
+float GateOf(const LayerRecipe& layer, float start, float clipDuration) {
+  if (layer.length > 0.0f) return layer.length;
+  return std::max(clipDuration - start - layer.envelope.release, 0.0f);
+}
+
+std::vector<Sounding> SoundingsOf(const LayerRecipe& layer, const ClipRecipe& recipe, size_t index,
+                                  const std::string& file) {
+  std::vector<Sounding> out;
+  const uint32_t seed = recipe.seed * 7919u + static_cast<uint32_t>(index) * 104729u;
+  if (!layer.notes.empty()) {
+    auto notes = ParseNoteSequence(layer.notes);
+    if (!notes) throw ContentError(file, "/layers/" + std::to_string(index) + "/notes", "expected notes like \"A3 - C4 .\"");
+    for (const SequencedNote& note : *notes) {
+      for (float hz : note.frequencies) {
+        const float start = layer.start + note.startStep * layer.step;
+        out.push_back({start, note.lengthSteps * layer.step, hz, layer.gain, seed + static_cast<uint32_t>(out.size())});
+      }
+    }
+    return out;
+  }
+  for (int i = 0; i < layer.repeat; ++i) {
+    const float start = layer.start + i * layer.interval;
+    out.push_back({start, GateOf(layer, start, recipe.duration),
+                   layer.frequency * std::pow(2.0f, i * layer.repeatPitch / 12.0f),
+                   layer.gain * std::pow(layer.repeatGain, static_cast<float>(i)), seed + static_cast<uint32_t>(i)});
+  }
+  return out;
+}
+
+void RenderSounding(const LayerRecipe& layer, const Sounding& s, float rate, std::vector<float>& mix) {
+  const size_t first = static_cast<size_t>(s.start * rate);
+  const size_t count = static_cast<size_t>((s.gate + layer.envelope.release) * rate);
+  if (first + count > mix.size()) mix.resize(first + count, 0.0f);
+  NoiseGenerator noise(layer.noise, s.seed);
+  Wobble wobble(layer.wobbleRate, s.seed ^ 0x5bd1e995u);
+  Biquad filter(layer.filter.type, rate, layer.filter.resonance);
+  const float frequencyEnd = layer.notes.empty() ? layer.frequencyEnd * (s.frequency / layer.frequency) : 0.0f;
+  const float driveNorm = layer.drive > 0.0f ? 1.0f / std::tanh(1.0f + layer.drive) : 1.0f;
+  float phase = 0.0f;
+  for (size_t n = 0; n < count; ++n) {
+    const float t = static_cast<float>(n) / rate;
+    const float progress = s.gate > 0.0f ? std::min(t / s.gate, 1.0f) : 1.0f;
+    if (n % kFilterUpdateInterval == 0) {
+      filter.SetCutoff(Sweep(SweepCurve::Exponential, layer.filter.cutoff, layer.filter.cutoffEnd, progress));
+    }
+    float sample;
+    if (layer.source == SoundSource::Noise) {
+      sample = noise.Next();
+    } else {
+      float hz = Sweep(layer.sweep, s.frequency, frequencyEnd, progress);
+      const float bend = layer.vibratoDepth * std::sin(6.2831853f * layer.vibratoRate * t) +
+                         layer.wobbleDepth * wobble.At(t);
+      hz *= std::pow(2.0f, bend / 12.0f);
+      const float step = std::min(hz / rate, 0.5f);
+      sample = OscillatorSample(layer.wave, phase, step);
+      phase += step;
+      phase -= std::floor(phase);
+    }
+    sample = filter.Process(sample);
+    if (layer.drive > 0.0f) sample = std::tanh(sample * (1.0f + layer.drive)) * driveNorm;
+    if (layer.tremoloDepth > 0.0f) {
+      sample *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f - std::cos(6.2831853f * layer.tremoloRate * t));
+    }
+    mix[first + n] += sample * EnvelopeLevel(layer.envelope, t, s.gate) * s.gain;
+  }
+}
+
+void ApplyEcho(const EchoRecipe& echo, float rate, std::vector<float>& mix) {
+  if (echo.delay <= 0.0f || echo.feedback <= 0.0f) return;
+  const size_t delay = std::max<size_t>(1, static_cast<size_t>(echo.delay * rate));
+  const float repeats = std::ceil(std::log(0.001f) / std::log(echo.feedback));
+  const size_t tail = static_cast<size_t>(std::min(repeats * echo.delay, kEchoTailLimit) * rate);
+  const size_t dry = mix.size();
+  mix.resize(dry + tail, 0.0f);
+  std::vector<float> wet(mix.size(), 0.0f);
+  for (size_t i = delay; i < mix.size(); ++i) wet[i] = (mix[i - delay] + wet[i - delay]) * echo.feedback;
+  for (size_t i = 0; i < mix.size(); ++i) mix[i] += wet[i] * echo.mix;
+}
+
+// Folds everything past `length` samples back onto the start, so a loop's tails
+// sound across the seam.
+void WrapInto(std::vector<float>& mix, size_t length) {
+  for (size_t i = length; i < mix.size(); ++i) mix[i % length] += mix[i];
+  mix.resize(length);
+}
+
+// Cuts a sound that runs past the clip's end with a short fade instead of a click.
+void TruncateWithFade(std::vector<float>& mix, size_t length, float rate) {
+  if (mix.size() <= length) return;
+  mix.resize(length);
+  const size_t fade = std::min(length, static_cast<size_t>(kTruncateFade * rate));
+  for (size_t i = 0; i < fade; ++i) mix[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+}
+
+void Normalise(std::vector<float>& mix, float peak) {
+  float loudest = 0.0f;
+  for (float s : mix) loudest = std::max(loudest, std::abs(s));
+  if (loudest <= 0.0f) return;
+  const float scale = peak / loudest;
+  for (float& s : mix) s *= scale;
+}
+
+}  // namespace
+
+std::vector<float> RenderRecipe(const ClipRecipe& recipe, const std::string& file) {
+  const float rate = static_cast<float>(recipe.sampleRate);
+  std::vector<float> mix(static_cast<size_t>(recipe.duration * rate), 0.0f);
+  for (size_t i = 0; i < recipe.layers.size(); ++i) {
+    const LayerRecipe& layer = recipe.layers[i];
+    for (const Sounding& s : SoundingsOf(layer, recipe, i, file)) RenderSounding(layer, s, rate, mix);
+  }
+  ApplyEcho(recipe.echo, rate, mix);
+  const size_t length = static_cast<size_t>(recipe.duration * rate);
+  if (recipe.loop && length > 0) {
+    WrapInto(mix, length);
+  } else if (length > 0) {
+    TruncateWithFade(mix, length, rate);
+  }
+  Normalise(mix, recipe.peak);
+  return mix;
+}
+
+std::shared_ptr<AudioClip> SynthesizeClip(const ClipRecipe& recipe, const std::string& file) {
+  return AudioClip::FromFloats(RenderRecipe(recipe, file), recipe.sampleRate);
+}
