@@ -1,0 +1,150 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Entity.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+struct Parts {
+  RectTransform* rect = nullptr;
+  Graphic* graphic = nullptr;
+  CanvasGroup* group = nullptr;
+  bool canvas = false;
+};
+
+// Sorts an entity's UI components by kind in one pass over its components.
+Parts Classify(const Entity& e) {
+  Parts parts;
+  for (const auto& c : e.components()) {
+    if (c->destroyQueued()) continue;
+    auto* ui = dynamic_cast<UiComponent*>(c.get());
+    if (!ui) continue;
+    switch (ui->uiKind()) {
+      case UiComponent::Kind::Rect:
+        if (!parts.rect) parts.rect = static_cast<RectTransform*>(ui);
+        break;
+      case UiComponent::Kind::Graphic:
+        if (!parts.graphic) parts.graphic = static_cast<Graphic*>(ui);
+        break;
+      case UiComponent::Kind::Group:
+        if (!parts.group) parts.group = static_cast<CanvasGroup*>(ui);
+        break;
+      case UiComponent::Kind::Canvas:
+        parts.canvas = true;
+        break;
+      case UiComponent::Kind::Control:
+        break;
+    }
+  }
+  return parts;
+}
+
+}  // namespace
+
+void Canvas::Reflect(TypeBuilder<Canvas>& t) {
+  t.Field("renderMode", &Canvas::renderMode)
+      .Field("sortingOrder", &Canvas::sortingOrder)
+      .Field("scaleMode", &Canvas::scaleMode)
+      .Field("scaleFactor", &Canvas::scaleFactor)
+      .Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+}
+
+void Canvas::OnEnable() {
+  nodes_.reserve(64);
+  registration_ = Engine::Current().System<CanvasSystem>().Add(*this);
+  Engine::Current().System<EventSystem>();
+}
+
+void Canvas::OnDisable() {
+  if (auto* system = Engine::Current().FindSystem<CanvasSystem>()) system->Remove(*this);
+}
+
+void Canvas::ForceUpdateCanvases() { Engine::Current().System<CanvasSystem>().LayoutAll(); }
+
+void Canvas::ComputeScale() {
+  if (renderMode == RenderMode::WorldSpace) {
+    pixelsPerUnit_ = 1.0f;
+    const auto* rect = Get<RectTransform>();
+    size_ = rect ? rect->sizeDelta : referenceResolution;
+    return;
+  }
+  const glm::vec2 screen = CanvasSystem::ScreenSize();
+  if (scaleMode == CanvasScaleMode::ConstantPixelSize) {
+    pixelsPerUnit_ = scaleFactor;
+  } else {
+    const glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1.0f));
+    const float logWidth = std::log2(screen.x / reference.x);
+    const float logHeight = std::log2(screen.y / reference.y);
+    pixelsPerUnit_ = std::exp2(glm::mix(logWidth, logHeight, glm::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
+  }
+  pixelsPerUnit_ = std::max(pixelsPerUnit_, 1e-4f);
+  size_ = screen / pixelsPerUnit_;
+}
+
+void Canvas::Layout() {
+  nodes_.clear();
+  ComputeScale();
+  Visit(entity(), Inherited{{{0.0f, 0.0f}, size_}, {}, 1.0f, true, true}, true);
+}
+
+void Canvas::Visit(Entity& e, const Inherited& from, bool isRoot) {
+  if (!e.activeInHierarchy()) return;
+  const Parts parts = Classify(e);
+  if (parts.canvas && !isRoot) return;
+  Inherited here = from;
+  if (parts.rect && !isRoot) {
+    here.rect = parts.rect->Compute(from.rect);
+    const glm::vec2 scale(e.transform().LocalScale());
+    const glm::vec2 pivotAt = here.rect.At(parts.rect->pivot);
+    here.frame = from.frame.Then({pivotAt * (1.0f - scale), scale});
+  }
+  if (parts.rect) parts.rect->SetLayout(here.rect, here.frame, pixelsPerUnit_);
+  if (parts.group && parts.group->isActiveAndEnabled()) {
+    here.alpha *= parts.group->alpha;
+    here.interactable = here.interactable && parts.group->interactable;
+    here.blocksRaycasts = here.blocksRaycasts && parts.group->blocksRaycasts;
+  }
+  nodes_.push_back({&e, parts.graphic, here.rect, here.frame, here.frame.Map(here.rect), here.alpha,
+                    here.interactable, here.blocksRaycasts});
+  for (Entity* child : e.children()) Visit(*child, here, false);
+}
+
+const UiNode* Canvas::Raycast(glm::vec2 screenPixel) const {
+  if (renderMode == RenderMode::WorldSpace) return nullptr;
+  const glm::vec2 p = ScreenToCanvas(screenPixel);
+  for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+    const UiNode& n = *it;
+    if (!n.graphic || !n.blocksRaycasts || !n.graphic->raycastTarget || !n.graphic->isActiveAndEnabled()) continue;
+    if (n.canvasRect.Contains(p)) return &n;
+  }
+  return nullptr;
+}
+
+void Canvas::BuildDrawList() {
+  drawList_.Clear();
+  drawList_.sortOrder = sortingOrder;
+  drawList_.worldSpace = renderMode == RenderMode::WorldSpace;
+  drawList_.model = glm::mat4(1.0f);
+  if (drawList_.worldSpace) {
+    const auto* rect = Get<RectTransform>();
+    const glm::vec2 pivot = rect ? rect->pivot : glm::vec2(0.5f);
+    drawList_.model = glm::translate(transform().LocalToWorldMatrix(), glm::vec3(-pivot * size_, 0.0f));
+  }
+  for (const UiNode& n : nodes_) {
+    if (!n.graphic || !n.graphic->isActiveAndEnabled() || n.alpha <= 0.0f) continue;
+    glm::vec4 color = n.graphic->color * n.graphic->tint();
+    color.a *= n.alpha;
+    const UiFrame toDraw{n.frame.offset * pixelsPerUnit_, n.frame.scale * pixelsPerUnit_};
+    n.graphic->Populate(drawList_, toDraw, n.localRect, color);
+  }
+}

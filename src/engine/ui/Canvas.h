@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Reflection.h"
+#include "engine/render/UiDraw.h"
+#include "engine/ui/UiComponent.h"
+#include "engine/ui/UiRect.h"
+
+class CanvasGroup;
+class Graphic;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+template <>
+struct EnumNames<RenderMode> {
+  static constexpr std::array<std::pair<RenderMode, const char*>, 2> names{
+      {{RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"}, {RenderMode::WorldSpace, "WorldSpace"}}};
+};
+
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+template <>
+struct EnumNames<CanvasScaleMode> {
+  static constexpr std::array<std::pair<CanvasScaleMode, const char*>, 2> names{
+      {{CanvasScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+       {CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}}};
+};
+
+// One element of a canvas' last layout, in draw order (parents before children,
+// earlier siblings before later ones).
+struct UiNode {
+  Entity* entity = nullptr;
+  Graphic* graphic = nullptr;
+  UiRect localRect;
+  UiFrame frame;       // local layout coordinates -> canvas units
+  UiRect canvasRect;
+  float alpha = 1.0f;  // product of the enclosing canvas groups' alphas
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+// The root of a UI: lays out its entity's subtree of RectTransforms, draws its
+// graphics and is hit-tested by the event system. Screen-space overlay canvases
+// cover the screen; with ScaleWithScreenSize one canvas unit is
+// 2^lerp(log2(w / refW), log2(h / refH), matchWidthOrHeight) pixels, so a layout
+// made for `referenceResolution` holds on any window size and aspect ratio.
+// World-space canvases take their size from their own RectTransform and are
+// placed by their entity's transform (one canvas unit is one local unit).
+// Canvases draw in ascending `sortingOrder`; disabling the component hides the
+// canvas. A canvas below another one is laid out and drawn on its own.
+class Canvas : public UiComponent {
+ public:
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  int sortingOrder = 0;
+  CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+  float scaleFactor = 1.0f;  // ConstantPixelSize
+  glm::vec2 referenceResolution{1280.0f, 720.0f};
+  float matchWidthOrHeight = 0.5f;
+
+  static void Reflect(TypeBuilder<Canvas>& t);
+  Kind uiKind() const override { return Kind::Canvas; }
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void Layout();
+  void BuildDrawList();
+  const UiDrawList& drawList() const { return drawList_; }
+  const std::vector<UiNode>& nodes() const { return nodes_; }
+
+  // The topmost raycast target under a screen pixel, or null.
+  const UiNode* Raycast(glm::vec2 screenPixel) const;
+  glm::vec2 ScreenToCanvas(glm::vec2 screenPixel) const { return screenPixel / pixelsPerUnit_; }
+  // Screen pixels per canvas unit (1 for world-space canvases) and the canvas size in units.
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
+  glm::vec2 size() const { return size_; }
+  uint64_t registration() const { return registration_; }
+
+  // Lays out every enabled canvas now, so rects read right after changes.
+  static void ForceUpdateCanvases();
+
+ private:
+  struct Inherited {
+    UiRect rect;
+    UiFrame frame;
+    float alpha;
+    bool interactable;
+    bool blocksRaycasts;
+  };
+  void ComputeScale();
+  void Visit(Entity& e, const Inherited& from, bool isRoot);
+
+  std::vector<UiNode> nodes_;
+  UiDrawList drawList_;
+  float pixelsPerUnit_ = 1.0f;
+  glm::vec2 size_{0.0f};
+  uint64_t registration_ = 0;
+};

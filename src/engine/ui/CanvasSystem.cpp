@@ -1,0 +1,36 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+
+uint64_t CanvasSystem::Add(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+  return nextRegistration_++;
+}
+
+void CanvasSystem::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+glm::vec2 CanvasSystem::ScreenSize() {
+  return glm::max(glm::vec2(Engine::Current().System<RenderSystem>().screenSize()), glm::vec2(1.0f));
+}
+
+void CanvasSystem::LayoutAll() {
+  std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->registration() < b->registration();
+  });
+  for (Canvas* canvas : canvases_) canvas->Layout();
+}
+
+void CanvasSystem::PostLateUpdate() {
+  if (canvases_.empty()) return;
+  LayoutAll();
+  for (Canvas* canvas : canvases_) canvas->BuildDrawList();
+  Font::FlushAtlases();
+  RenderSystem& render = Engine::Current().System<RenderSystem>();
+  for (Canvas* canvas : canvases_) render.SubmitUi(&canvas->drawList());
+}

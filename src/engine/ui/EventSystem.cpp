@@ -1,0 +1,99 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Entity.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+
+namespace {
+
+// Anything but the UI's passive parts (layout, graphics, groups, canvases) acts on the pointer.
+bool ActsOnPointer(const Component& c) {
+  const auto* ui = dynamic_cast<const UiComponent*>(&c);
+  return !ui || ui->handlesPointer();
+}
+
+bool HoldsPointerHandler(const Entity& e) {
+  for (const auto& c : e.components()) {
+    if (!c->destroyQueued() && c->isActiveAndEnabled() && ActsOnPointer(*c)) return true;
+  }
+  return false;
+}
+
+template <class Hook>
+void Deliver(Entity& e, Hook hook) {
+  const size_t count = e.components().size();  // components added by a handler wait for the next event
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = e.components()[i].get();
+    if (!c->destroyQueued() && c->isActiveAndEnabled()) hook(*c);
+  }
+}
+
+}  // namespace
+
+bool EventSystem::IsPointerOverUi() {
+  const auto* events = Engine::Current().FindSystem<EventSystem>();
+  return events && events->pointerOverUi();
+}
+
+Entity* EventSystem::pressTarget(int button) const {
+  return button >= 0 && button < kButtons ? pressed_[button].Get() : nullptr;
+}
+
+Entity* EventSystem::ElementFor(Entity* hit, const Canvas* canvas) {
+  if (!hit) return nullptr;
+  const Entity* root = canvas ? &canvas->entity() : nullptr;
+  for (Entity* e = hit; e; e = e->parent()) {
+    if (HoldsPointerHandler(*e)) return e;
+    if (e == root) break;
+  }
+  return hit;
+}
+
+EventSystem::Hit EventSystem::RaycastAll(glm::vec2 screenPixel) const {
+  const auto* system = Engine::Current().FindSystem<CanvasSystem>();
+  if (!system) return {};
+  const auto& canvases = system->canvases();
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    if (const UiNode* node = (*it)->Raycast(screenPixel)) return {node->entity, *it};
+  }
+  return {};
+}
+
+Entity* EventSystem::Raycast(glm::vec2 screenPixel) const { return RaycastAll(screenPixel).entity; }
+
+void EventSystem::PreUpdate() {
+  auto* canvases = Engine::Current().FindSystem<CanvasSystem>();
+  if (canvases) canvases->LayoutAll();
+  PointerEventData event;
+  event.position = Input::mousePosition();
+  const Hit hit = RaycastAll(event.position);
+  event.hitEntity = hit.entity;
+  Entity* element = ElementFor(hit.entity, hit.canvas);
+  hit_ = hit.entity;
+  hovered_ = element;
+  for (int button = 0; button < kButtons; ++button) {
+    event.button = button;
+    if (Input::GetMouseButtonDown(button)) {
+      pressed_[button] = element;
+      pressPosition_[button] = event.position;
+      if (button == 0) selected_ = element;
+      event.pressTarget = element;
+      event.pressPosition = event.position;
+      if (element) Deliver(*element, [&](Component& c) { c.OnPointerDown(event); });
+    }
+    if (Input::GetMouseButtonUp(button)) Release(button, event, element);
+  }
+}
+
+void EventSystem::Release(int button, PointerEventData event, Entity* element) {
+  Entity* target = pressed_[button].Get();
+  pressed_[button] = nullptr;
+  if (!target) return;
+  event.pressTarget = target;
+  event.pressPosition = pressPosition_[button];
+  Ref<Entity> alive(target);
+  Deliver(*target, [&](Component& c) { c.OnPointerUp(event); });
+  if (alive && target == element) Deliver(*target, [&](Component& c) { c.OnPointerClick(event); });
+}

@@ -1,0 +1,21 @@
+#include "engine/ui/UiGeometry.h"
+
+void AddFan(UiDrawList& list, std::span<const UiVertex> fan, const Texture* texture) {
+  if (fan.size() < 3) return;
+  const auto base = static_cast<uint32_t>(list.vertices.size());
+  const auto first = static_cast<uint32_t>(list.indices.size());
+  list.vertices.insert(list.vertices.end(), fan.begin(), fan.end());
+  for (uint32_t i = 1; i + 1 < fan.size(); ++i) {
+    list.indices.push_back(base);
+    list.indices.push_back(base + i);
+    list.indices.push_back(base + i + 1);
+  }
+  const auto count = static_cast<uint32_t>(list.indices.size()) - first;
+  auto& commands = list.commands;
+  if (!commands.empty() && commands.back().texture == texture &&
+      commands.back().firstIndex + commands.back().indexCount == first) {
+    commands.back().indexCount += count;
+  } else {
+    commands.push_back({texture, first, count});
+  }
+}

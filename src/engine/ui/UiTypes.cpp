@@ -1,0 +1,25 @@
+#include "engine/ui/UiTypes.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+void RegisterUiTypes() {
+  TypeRegistry& types = TypeRegistry::Get();
+  types.Register<Canvas>();
+  types.Register<RectTransform>();
+  types.Register<CanvasGroup>();
+  types.Register<Image>();
+  types.Register<Text>();
+  types.Register<Button>();
+  types.Register<Slider>();
+  types.Register<InputField>();
+  Font::RegisterLoader();
+}
