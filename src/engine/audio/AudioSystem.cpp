@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -13,31 +15,37 @@
 #include "engine/core/Time.h"
 
 namespace {
+
 std::atomic<bool> nullBackendOnly{false};
+
+// OpenAL Soft's own silent driver was asked for (test runs set it): the engine's
+// silent backend does the same job with deterministic timing.
+bool SilenceRequested() {
+  const char* drivers = std::getenv("ALSOFT_DRIVERS");
+  return nullBackendOnly || (drivers && std::string_view(drivers) == "null");
 }
+
+std::unique_ptr<AudioBackend> OpenOutput(int voices) {
+  if (!SilenceRequested()) {
+    if (auto device = OpenAlBackend::Open(voices)) {
+      Log::Info("Audio: playing through " + device->deviceName());
+      return device;
+    }
+    Log::Info("Audio: no sound device; playing silently");
+  }
+  return std::make_unique<NullAudioBackend>(voices);
+}
+
+}  // namespace
 
 void AudioSystem::UseNullBackend(bool useNull) { nullBackendOnly = useNull; }
 
-AudioSystem::AudioSystem() = default;
+AudioSystem::AudioSystem() : backend_(OpenOutput(kVoiceCount)) {}
 
 AudioSystem::~AudioSystem() {
   for (int i = 0; i < kVoiceCount; ++i) {
     if (voices_[i].owner) Release(i);
   }
-}
-
-AudioBackend& AudioSystem::backend() {
-  if (backend_) return *backend_;
-  if (!nullBackendOnly) {
-    if (auto device = OpenAlBackend::Open(kVoiceCount)) {
-      Log::Info("Audio: playing through " + device->deviceName());
-      backend_ = std::move(device);
-      return *backend_;
-    }
-    Log::Info("Audio: no sound device; playing silently");
-  }
-  backend_ = std::make_unique<NullAudioBackend>(kVoiceCount);
-  return *backend_;
 }
 
 bool AudioSystem::silent() const { return dynamic_cast<const NullAudioBackend*>(backend_.get()) != nullptr; }
@@ -52,13 +60,12 @@ void AudioSystem::SetPaused(bool paused) {
 
 void AudioSystem::RefreshPauses() {
   for (int i = 0; i < kVoiceCount; ++i) {
-    if (voices_[i].owner) backend().SetPaused(i, paused_ || voices_[i].paused);
+    if (voices_[i].owner) backend_->SetPaused(i, paused_ || voices_[i].paused);
   }
 }
 
 // This frame's settings govern the time that passes until the next frame.
 void AudioSystem::PostLateUpdate() {
-  if (!backend_) return;
   for (int i = 0; i < kVoiceCount; ++i) {
     Voice& v = voices_[i];
     if (!v.owner) continue;
@@ -80,11 +87,11 @@ void AudioSystem::Play(AudioSource& owner, const std::shared_ptr<AudioClip>& cli
   v.clip = clip;
   v.main = main;
   v.paused = false;
-  v.volumeScale = volumeScale;
+  v.volumeScale = std::max(volumeScale, 0.0f);
   v.startOrder = nextStartOrder_++;
   v.mix = MixFor(v);
-  backend().Start(i, *clip, v.mix);
-  if (paused_) backend().SetPaused(i, true);
+  backend_->Start(i, *clip, v.mix);
+  if (paused_) backend_->SetPaused(i, true);
 }
 
 // A free voice, or else the one that has played longest (one-shots before main clips).
@@ -92,7 +99,7 @@ int AudioSystem::FreeVoice() {
   int oldest = -1;
   for (int i = 0; i < kVoiceCount; ++i) {
     const Voice& v = voices_[i];
-    if (!v.owner || (backend_ && !backend_->IsPlaying(i))) {
+    if (!v.owner || !backend_->IsPlaying(i)) {
       if (v.owner) Release(i);
       return i;
     }
@@ -116,7 +123,7 @@ int AudioSystem::MainVoiceOf(const AudioSource& owner) const {
 
 void AudioSystem::Release(int voice) {
   Voice& v = voices_[voice];
-  if (backend_) backend_->Stop(voice);
+  backend_->Stop(voice);
   v.owner = nullptr;
   v.clip.reset();
 }
@@ -135,12 +142,11 @@ void AudioSystem::PauseVoices(const AudioSource& owner, bool paused) {
   for (int i = 0; i < kVoiceCount; ++i) {
     if (voices_[i].owner != &owner) continue;
     voices_[i].paused = paused;
-    backend().SetPaused(i, paused_ || paused);
+    backend_->SetPaused(i, paused_ || paused);
   }
 }
 
 bool AudioSystem::IsPlaying(const AudioSource& owner) const {
-  if (!backend_) return false;
   for (int i = 0; i < kVoiceCount; ++i) {
     const Voice& v = voices_[i];
     if (v.owner == &owner && !v.paused && backend_->IsPlaying(i)) return true;
@@ -150,17 +156,16 @@ bool AudioSystem::IsPlaying(const AudioSource& owner) const {
 
 float AudioSystem::MainTime(const AudioSource& owner) const {
   const int i = MainVoiceOf(owner);
-  return i >= 0 && backend_ ? backend_->Cursor(i) : 0.0f;
+  return i >= 0 ? backend_->Cursor(i) : 0.0f;
 }
 
 std::optional<VoiceMix> AudioSystem::MainMix(const AudioSource& owner) const {
   const int i = MainVoiceOf(owner);
-  if (i < 0 || !backend_ || !backend_->IsPlaying(i)) return std::nullopt;
+  if (i < 0 || !backend_->IsPlaying(i)) return std::nullopt;
   return voices_[i].mix;
 }
 
 int AudioSystem::playingVoiceCount() const {
-  if (!backend_) return 0;
   int count = 0;
   for (int i = 0; i < kVoiceCount; ++i) count += voices_[i].owner && backend_->IsPlaying(i) ? 1 : 0;
   return count;

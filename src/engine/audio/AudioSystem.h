@@ -16,14 +16,15 @@ class AudioSource;
 // Plays the scene's sounds: a fixed set of voices shared by every AudioSource
 // (its main clip and its one-shots), mixed each frame after LateUpdate from the
 // sources' settings, the active listener and the global volume. Opens the sound
-// device on first use; with none (or when told to) it runs the silent backend,
-// which keeps the same play state and timing.
+// device when created; with none, when told to, or when OpenAL Soft is set to its
+// null driver (ALSOFT_DRIVERS=null), it runs the silent backend, which keeps the
+// same play state and timing.
 class AudioSystem : public EngineSystem {
  public:
   static constexpr int kVoiceCount = 32;
 
   // Process-wide: never open a sound device (headless runs, tests). Takes effect
-  // for audio systems that have not opened their output yet.
+  // for audio systems created afterwards.
   static void UseNullBackend(bool useNull = true);
 
   AudioSystem();
@@ -31,8 +32,7 @@ class AudioSystem : public EngineSystem {
   int Order() const override { return 100; }  // after systems that move cameras
   void PostLateUpdate() override;
 
-  // Opens the output now rather than at the first sound.
-  AudioBackend& backend();
+  AudioBackend& backend() { return *backend_; }
   bool silent() const;
 
   // The global listener settings (the game's sound option).
