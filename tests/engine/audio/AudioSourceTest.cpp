@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -205,6 +206,21 @@ TEST_F(AudioPlayback, GainFoldsVolumeDistanceListenerAndMute) {
   source->mute = false;
   AudioListener::SetMute(true);
   EXPECT_FLOAT_EQ(gain(), 0.0f);
+}
+
+TEST_F(AudioPlayback, SceneFilesSetSourcesWithClipAssets) {
+  Prefab prefab;
+  prefab.path = "inline.json";
+  prefab.root = Json::parse(R"({"name": "Radio", "components": [{"type": "AudioSource",
+      "clip": "audio/button_click.json", "loop": true, "spatialBlend": 1, "maxDistance": 40}]})");
+  Entity* radio = Instantiate(prefab);
+  ASSERT_NE(radio, nullptr);
+  auto* source = radio->Get<AudioSource>();
+  ASSERT_TRUE(source->clip);
+  EXPECT_EQ(source->clip->name, "ButtonClick");
+  EXPECT_TRUE(source->isPlaying()) << "plays on awake by default";
+  Run(1.0f);
+  EXPECT_TRUE(source->isPlaying());
 }
 
 }  // namespace
