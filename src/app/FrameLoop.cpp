@@ -123,8 +123,8 @@ int RunFrames(Engine& engine, const RunOptions& options) {
     last = now;
     engine.Step(dt, !display->headless());
 
-    const bool lastFrame = (frames >= 0 && frame + 1 >= frames) || engine.quitRequested() ||
-                           (options.finished && options.finished());
+    const bool finished = options.finished && options.finished();
+    const bool lastFrame = finished || engine.quitRequested() || (frames >= 0 && frame + 1 >= frames);
     if (lastFrame && wantsScreenshot) {
       screenshotWritten = display->WritePng(options.screenshot);
       if (!screenshotWritten) Log::Error("Screenshot: could not write " + options.screenshot);

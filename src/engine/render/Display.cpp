@@ -44,6 +44,9 @@ void FlipRows(std::vector<uint8_t>& rgba, int width, int height) {
   }
 }
 
+// SDL has one GL context current per thread; the game has one display at a time.
+bool displayOpen = false;
+
 void AppendBytes(void* context, void* data, int size) {
   auto* out = static_cast<std::vector<uint8_t>*>(context);
   auto* bytes = static_cast<uint8_t*>(data);
@@ -56,6 +59,10 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
   std::unique_ptr<Display> display(new Display());
   display->headlessSize_ = {options.width, options.height};
   if (options.headless) return display;
+  if (displayOpen) {
+    if (error) *error = "another display is already open";
+    return nullptr;
+  }
 
   const bool offscreen = OffscreenRequested(options);
   std::string reasons;
@@ -70,6 +77,8 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
           (!offscreen || display->CreateOffscreenTarget({options.width, options.height}, &reason))) {
         Log::Info("Display: " + display->glDescription_ + ", " + SDL_GetCurrentVideoDriver() + " video" +
                   (offscreen ? ", drawing offscreen" : ""));
+        displayOpen = true;
+        display->ownsContext_ = true;
         return display;
       }
       display->DestroyContext();
@@ -159,6 +168,8 @@ void Display::DestroyContext() {
   window_ = nullptr;
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
+  if (ownsContext_) displayOpen = false;
+  ownsContext_ = false;
 }
 
 bool Display::PumpEvents(const std::function<void(const SDL_Event&)>& forward) {

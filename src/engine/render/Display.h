@@ -26,7 +26,8 @@ struct DisplayOptions {
 // The game's window and its GL context. Offscreen displays draw into a
 // framebuffer object of the requested size, through SDL's `offscreen` video
 // driver (EGL) when there is no display server, else a hidden window.
-// DR_VIDEO_DRIVER, when set, names the SDL video driver to use.
+// DR_VIDEO_DRIVER, when set, names the SDL video driver to use. One display
+// (window or offscreen) is open at a time; headless ones do not count.
 class Display {
  public:
   static std::unique_ptr<Display> Open(const DisplayOptions& options, std::string* error);
@@ -66,6 +67,7 @@ class Display {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool videoStarted_ = false;
+  bool ownsContext_ = false;
   unsigned framebuffer_ = 0;
   unsigned colorBuffer_ = 0;
   unsigned depthBuffer_ = 0;

@@ -54,7 +54,7 @@ void main() {
   vec3 n = normalize(vNormal);
   vec3 toCamera = normalize(uCameraPosition - vWorldPosition);
   float rim = 1.0 - abs(dot(n, toCamera));
-  fragColor = vec4(uColor.rgb * (0.6 + 0.4 * rim), uColor.a * (0.65 + 0.35 * rim));
+  fragColor = vec4(uColor.rgb * (0.75 + 0.25 * rim), uColor.a * (0.8 + 0.2 * rim));
 #else
   vec4 base = texture(uTexture, vUv) * uColor;
   vec3 color = base.rgb;
