@@ -1,0 +1,105 @@
+#include "engine/animation/AnimationRig.h"
+
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+void AddOffset(PoseOffset& pose, const ClipChannel& channel, float clipTime) {
+  const glm::vec3 value = channel.Evaluate(clipTime);
+  switch (channel.property) {
+    case ChannelProperty::Position: pose.position += value; break;
+    case ChannelProperty::Rotation: pose.euler += value; break;
+    case ChannelProperty::Scale: pose.scale *= value; break;
+  }
+}
+
+}  // namespace
+
+void AnimationRig::Reset(Entity& root) {
+  root_ = &root;
+  targets_.clear();
+  scratch_.clear();
+}
+
+int AnimationRig::FindOrAddTarget(const std::string& path) {
+  for (size_t i = 0; i < targets_.size(); ++i) {
+    if (targets_[i].path == path) return static_cast<int>(i);
+  }
+  Entity* child = root_ ? root_->FindChild(path) : nullptr;
+  if (!child) return ClipBinding::kMissing;
+  const Transform& t = child->transform();
+  targets_.push_back({child, path, t.LocalPosition(), t.LocalRotation(), t.LocalScale(), {}, {}, {}, false});
+  scratch_.emplace_back();
+  return static_cast<int>(targets_.size() - 1);
+}
+
+ClipBinding AnimationRig::Bind(std::shared_ptr<const AnimationClip> clip) {
+  ClipBinding binding;
+  binding.targets.reserve(clip->channels.size());
+  for (const ClipChannel& channel : clip->channels) {
+    int target = channel.path.empty() ? ClipBinding::kRoot : FindOrAddTarget(channel.path);
+    if (target == ClipBinding::kMissing && root_) {
+      Log::Warning("Clip \"" + clip->name + "\" animates \"" + channel.path + "\", which \"" + root_->name +
+                   "\" does not have");
+    }
+    binding.targets.push_back(target);
+  }
+  binding.clip = std::move(clip);
+  return binding;
+}
+
+void AnimationRig::BeginPose() {
+  for (Target& t : targets_) {
+    t.position = glm::vec3(0.0f);
+    t.rotation = glm::quat(0.0f, 0.0f, 0.0f, 0.0f);
+    t.scale = glm::vec3(0.0f);
+    t.animated = false;
+  }
+}
+
+void AnimationRig::Accumulate(const ClipBinding& binding, float clipTime, float weight) {
+  for (Scratch& s : scratch_) s = Scratch{};
+  static const std::vector<ClipChannel> kNoChannels;
+  const auto& channels = binding.clip ? binding.clip->channels : kNoChannels;
+  for (size_t i = 0; i < channels.size(); ++i) {
+    const int target = binding.targets[i];
+    if (target < 0) continue;
+    AddOffset(scratch_[target].offset, channels[i], clipTime);
+    scratch_[target].touched = true;
+  }
+  for (size_t i = 0; i < targets_.size(); ++i) {
+    Target& t = targets_[i];
+    const Scratch& s = scratch_[i];
+    glm::quat q = QuatFromEulerDegrees(s.offset.euler);
+    if (glm::dot(t.rotation, q) < 0.0f) q = -q;
+    t.position += s.offset.position * weight;
+    t.rotation += q * weight;
+    t.scale += s.offset.scale * weight;
+    t.animated = t.animated || s.touched;
+  }
+}
+
+void AnimationRig::Apply(bool everyTarget) {
+  for (Target& t : targets_) {
+    if (!everyTarget && !t.animated) continue;
+    Entity* e = t.entity.Get();
+    if (!e) continue;
+    Transform& transform = e->transform();
+    const float length = glm::length(t.rotation);
+    const glm::quat rotation = length > 0.0f ? t.rotation / length : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    transform.SetLocalPosition(t.restPosition + t.position);
+    transform.SetLocalRotation(t.restRotation * rotation);
+    transform.SetLocalScale(t.restScale * t.scale);
+  }
+}
+
+PoseOffset AnimationRig::RootOffset(const ClipBinding& binding, float clipTime) {
+  PoseOffset pose;
+  const auto& channels = binding.clip->channels;
+  for (size_t i = 0; i < channels.size(); ++i) {
+    if (binding.targets[i] == ClipBinding::kRoot) AddOffset(pose, channels[i], clipTime);
+  }
+  return pose;
+}

@@ -1,0 +1,247 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/ClipTiming.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+constexpr float kEmptyStateLength = 1.0f;
+const std::string kNoState;
+
+PoseOffset Difference(const PoseOffset& to, const PoseOffset& from) {
+  return {to.position - from.position, to.euler - from.euler, glm::vec3(1.0f)};
+}
+
+PoseOffset Sum(const PoseOffset& a, const PoseOffset& b, float times = 1.0f) {
+  return {a.position + b.position * times, a.euler + b.euler * times, glm::vec3(1.0f)};
+}
+
+}  // namespace
+
+void Animator::Reflect(TypeBuilder<Animator>& t) {
+  t.Field("controller", &Animator::controller)
+      .Field("speed", &Animator::speed)
+      .Field("applyRootMotion", &Animator::applyRootMotion)
+      .Operation("Play", &Animator::Play)
+      .Operation("SetTrigger", &Animator::SetTrigger)
+      .Operation("ResetTrigger", &Animator::ResetTrigger);
+}
+
+void Animator::OnEnable() { Engine::Current().System<AnimationSystem>().Add(*this); }
+
+void Animator::OnDisable() { Engine::Current().System<AnimationSystem>().Remove(*this); }
+
+bool Animator::EnsureBound() const {
+  if (controller == bound_) return controller != nullptr;
+  return const_cast<Animator*>(this)->Bind();
+}
+
+// Binding happens once per controller: rest poses are taken then.
+bool Animator::Bind() {
+  bound_ = controller;
+  bindings_.clear();
+  values_.clear();
+  blending_ = false;
+  current_ = {};
+  if (!controller) return false;
+  rig_.Reset(entity());
+  for (const AnimatorState& state : controller->states) {
+    bindings_.push_back(state.clip ? rig_.Bind(state.clip) : ClipBinding{});
+  }
+  for (const AnimatorParameter& p : controller->parameters) {
+    values_.push_back(p.type == AnimatorParameterType::Int ? p.defaultValue : 0);
+  }
+  current_.state = controller->defaultStateIndex();
+  ++stateChanges_;
+  return true;
+}
+
+int Animator::ParameterIndex(std::string_view parameter, AnimatorParameterType type) const {
+  if (!EnsureBound()) return -1;
+  const int index = controller->FindParameter(parameter);
+  if (index < 0 || controller->parameters[index].type != type) {
+    Log::Error("Animator on \"" + entity().name + "\": no " +
+               (type == AnimatorParameterType::Int ? "Int" : "Trigger") + " parameter \"" + std::string(parameter) +
+               "\" in " + controller->path);
+    return -1;
+  }
+  return index;
+}
+
+void Animator::SetInteger(std::string_view parameter, int value) {
+  if (int i = ParameterIndex(parameter, AnimatorParameterType::Int); i >= 0) values_[i] = value;
+}
+
+int Animator::GetInteger(std::string_view parameter) const {
+  const int i = ParameterIndex(parameter, AnimatorParameterType::Int);
+  return i >= 0 ? values_[i] : 0;
+}
+
+void Animator::SetTrigger(const std::string& parameter) {
+  if (int i = ParameterIndex(parameter, AnimatorParameterType::Trigger); i >= 0) values_[i] = 1;
+}
+
+void Animator::ResetTrigger(const std::string& parameter) {
+  if (int i = ParameterIndex(parameter, AnimatorParameterType::Trigger); i >= 0) values_[i] = 0;
+}
+
+void Animator::Play(const std::string& stateName) {
+  if (!EnsureBound()) return;
+  const int state = controller->FindState(stateName);
+  if (state < 0) {
+    Log::Error("Animator on \"" + entity().name + "\": no state \"" + stateName + "\" in " + controller->path);
+    return;
+  }
+  current_ = {state, 0.0f, 0.0f, true};
+  blending_ = false;
+  ++stateChanges_;
+}
+
+bool Animator::IsInState(std::string_view stateName) const { return currentStateName() == stateName; }
+
+const std::string& Animator::currentStateName() const {
+  return EnsureBound() ? controller->states[current_.state].name : kNoState;
+}
+
+float Animator::ClipLength(int state) const {
+  const auto& clip = controller->states[state].clip;
+  return clip ? clip->length : kEmptyStateLength;
+}
+
+WrapMode Animator::StateWrap(int state) const {
+  return controller->states[state].loop ? WrapMode::Loop : WrapMode::Once;
+}
+
+float Animator::normalizedTime() const {
+  return EnsureBound() ? current_.time / ClipLength(current_.state) : 0.0f;
+}
+
+void Animator::AdvancePlayback(Playback& playback, float step) {
+  const AnimatorState& state = controller->states[playback.state];
+  const bool fromStart = playback.fresh;
+  playback.lastTime = playback.time;
+  playback.time += step * std::max(state.speed, 0.0f);
+  playback.fresh = false;
+  if (!state.clip) return;
+  const uint64_t changes = stateChanges_;
+  ForEachEventPassed(*state.clip, StateWrap(playback.state), playback.lastTime, playback.time, fromStart,
+                     [&](const ClipEvent& event) {
+                       InvokeAnimationEvent(entity(), *state.clip, event);
+                       return changes == stateChanges_ && controller == bound_;
+                     });
+}
+
+bool Animator::ExitTimePassed(const Playback& playback, float exitTime) const {
+  const float length = ClipLength(playback.state);
+  const float now = playback.time / length;
+  if (StateWrap(playback.state) != WrapMode::Loop) return now >= exitTime;
+  const float before = playback.fresh ? -1.0f : playback.lastTime / length;
+  const float pass = std::floor(now - exitTime);
+  return pass >= 0.0f && exitTime + pass > before;
+}
+
+bool Animator::Ready(const AnimatorTransition& transition) const {
+  for (const AnimatorCondition& c : transition.conditions) {
+    const int value = values_[c.parameterIndex];
+    bool holds = false;
+    switch (c.mode) {
+      case ConditionMode::Trigger: holds = value != 0; break;
+      case ConditionMode::Equals: holds = value == c.threshold; break;
+      case ConditionMode::NotEquals: holds = value != c.threshold; break;
+      case ConditionMode::Greater: holds = value > c.threshold; break;
+      case ConditionMode::Less: holds = value < c.threshold; break;
+    }
+    if (!holds) return false;
+  }
+  return !transition.hasExitTime || ExitTimePassed(current_, transition.exitTime);
+}
+
+void Animator::StartTransition(const AnimatorTransition& transition) {
+  for (const AnimatorCondition& c : transition.conditions) {
+    if (c.mode == ConditionMode::Trigger) values_[c.parameterIndex] = 0;
+  }
+  blending_ = transition.duration > 0.0f;
+  if (blending_) {
+    previous_ = current_;
+    blendElapsed_ = 0.0f;
+    blendDuration_ = transition.duration;
+  }
+  current_ = {transition.toIndex, 0.0f, 0.0f, true};
+  ++stateChanges_;
+}
+
+void Animator::CheckTransitions() {
+  for (const AnimatorTransition& t : controller->transitions) {
+    if (t.fromIndex >= 0 || (t.toIndex == current_.state && !t.canTransitionToSelf)) continue;
+    if (Ready(t)) return StartTransition(t);
+  }
+  if (blending_) return;
+  for (const AnimatorTransition& t : controller->transitions) {
+    if (t.fromIndex == current_.state && Ready(t)) return StartTransition(t);
+  }
+}
+
+void Animator::Advance(float dt) {
+  if (!EnsureBound()) return;
+  const float step = std::max(dt * speed, 0.0f);
+  const uint64_t changes = stateChanges_;
+  AdvancePlayback(current_, step);
+  if (blending_ && changes == stateChanges_) {
+    AdvancePlayback(previous_, step);
+    blendElapsed_ += step;
+    blending_ = blendElapsed_ < blendDuration_;
+  }
+  if (changes == stateChanges_) CheckTransitions();
+  Pose();
+}
+
+void Animator::Pose() {
+  if (!EnsureBound()) return;
+  const float weight = blending_ ? std::clamp(blendElapsed_ / blendDuration_, 0.0f, 1.0f) : 1.0f;
+  rig_.BeginPose();
+  if (blending_) {
+    const ClipBinding& from = bindings_[previous_.state];
+    rig_.Accumulate(from, WrapClipTime(previous_.time, ClipLength(previous_.state), StateWrap(previous_.state)),
+                    1.0f - weight);
+  }
+  const ClipBinding& to = bindings_[current_.state];
+  rig_.Accumulate(to, WrapClipTime(current_.time, ClipLength(current_.state), StateWrap(current_.state)), weight);
+  rig_.Apply(true);
+  if (applyRootMotion) ApplyRootMotion(weight);
+}
+
+// The root channels' change over this frame's advance, wraps of a loop included.
+PoseOffset Animator::RootDelta(const Playback& playback) const {
+  const ClipBinding& binding = bindings_[playback.state];
+  if (!binding.clip || playback.fresh) return {};
+  const float length = binding.clip->length;
+  auto at = [&](float t) { return AnimationRig::RootOffset(binding, t); };
+  if (StateWrap(playback.state) != WrapMode::Loop) {
+    return Difference(at(std::min(playback.time, length)), at(std::min(playback.lastTime, length)));
+  }
+  const float firstPass = std::floor(playback.lastTime / length);
+  const float lastPass = std::floor(playback.time / length);
+  const float from = playback.lastTime - firstPass * length;
+  const float to = playback.time - lastPass * length;
+  if (firstPass == lastPass) return Difference(at(to), at(from));
+  const PoseOffset whole = Difference(at(length), at(0.0f));
+  PoseOffset delta = Sum(Difference(at(length), at(from)), Difference(at(to), at(0.0f)));
+  return Sum(delta, whole, lastPass - firstPass - 1.0f);
+}
+
+void Animator::ApplyRootMotion(float weight) {
+  PoseOffset delta = Sum(PoseOffset{glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(1.0f)}, RootDelta(current_), weight);
+  if (blending_) delta = Sum(delta, RootDelta(previous_), 1.0f - weight);
+  if (delta.position == glm::vec3(0.0f) && delta.euler == glm::vec3(0.0f)) return;
+  Transform& t = transform();
+  t.SetLocalPosition(t.LocalPosition() + t.LocalRotation() * delta.position);
+  t.SetLocalRotation(t.LocalRotation() * QuatFromEulerDegrees(delta.euler));
+}

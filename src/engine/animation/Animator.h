@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/AnimationRig.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Reflection.h"
+
+// Plays an AnimatorController on its entity's child transforms: the current
+// state's clip, blended with the previous one through a transition. Advances on
+// scaled time in the animation system's PostUpdate; transitions are checked each
+// frame after time advances (Any State first, and it may cut into a blend).
+// Clip events call operations on this entity's components. With applyRootMotion
+// the clips' root channels move the entity itself; without, they are ignored.
+class Animator : public Component {
+ public:
+  std::shared_ptr<AnimatorController> controller;
+  float speed = 1.0f;
+  bool applyRootMotion = false;
+
+  void SetInteger(std::string_view parameter, int value);
+  int GetInteger(std::string_view parameter) const;
+  // A trigger stays set until a transition that tests it is taken, or it is reset.
+  void SetTrigger(const std::string& parameter);
+  void ResetTrigger(const std::string& parameter);
+  // Jumps straight to the state, from its start, ending any transition.
+  void Play(const std::string& stateName);
+
+  bool IsInState(std::string_view stateName) const;
+  const std::string& currentStateName() const;
+  // Seconds of clip played over the clip's length: past 1 once a loop wraps.
+  float normalizedTime() const;
+  bool isInTransition() const { return blending_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  static void Reflect(TypeBuilder<Animator>& t);
+
+ private:
+  friend class AnimationSystem;
+  struct Playback {
+    int state = -1;
+    float time = 0.0f;      // clip seconds played in this state, growing
+    float lastTime = 0.0f;  // the same before this frame's advance
+    bool fresh = true;      // nothing played yet: events at 0 are still due
+  };
+
+  void Advance(float dt);
+  bool EnsureBound() const;
+  bool Bind();
+  int ParameterIndex(std::string_view parameter, AnimatorParameterType type) const;
+  void AdvancePlayback(Playback& playback, float step);
+  bool Ready(const AnimatorTransition& transition) const;
+  bool ExitTimePassed(const Playback& playback, float exitTime) const;
+  void StartTransition(const AnimatorTransition& transition);
+  void CheckTransitions();
+  void Pose();
+  void ApplyRootMotion(float weight);
+  PoseOffset RootDelta(const Playback& playback) const;
+  float ClipLength(int state) const;
+  WrapMode StateWrap(int state) const;
+
+  std::shared_ptr<AnimatorController> bound_;
+  AnimationRig rig_;
+  std::vector<ClipBinding> bindings_;  // by state; no clip for an empty state
+  std::vector<int> values_;            // by parameter; triggers are 0 or 1
+  Playback current_;
+  Playback previous_;
+  bool blending_ = false;
+  float blendElapsed_ = 0.0f;
+  float blendDuration_ = 0.0f;
+  uint64_t stateChanges_ = 0;  // lets an event that changes state stop the rest of the frame's work
+};

@@ -1,0 +1,183 @@
+#include "engine/animation/AnimationFixture.h"
+
+namespace {
+
+class AnimatorTest : public AnimationTest {};
+
+TEST_F(AnimatorTest, StartsInTheDefaultStateAndFollowsIntConditions) {
+  Animator* animator = WithAnimator(Humanoid());
+  EXPECT_TRUE(animator->IsInState("Idle"));
+
+  animator->SetInteger("state", 1);
+  engine.Step(0.02f, false);
+  EXPECT_TRUE(animator->IsInState("Walk"));
+  EXPECT_TRUE(animator->isInTransition());
+  Run(0.3f);
+  EXPECT_FALSE(animator->isInTransition());
+  EXPECT_EQ(animator->GetInteger("state"), 1);
+
+  animator->SetInteger("state", 2);  // Greater than 1: the lunge
+  engine.Step(0.02f, false);
+  EXPECT_EQ(animator->currentStateName(), "Lunge");
+
+  animator->Play("Walk");
+  animator->SetInteger("state", 0);  // Less than 1: back to idle
+  engine.Step(0.02f, false);
+  EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
+TEST_F(AnimatorTest, BlendsPosesAcrossATransition) {
+  Entity* zombie = Humanoid();
+  Animator* animator = WithAnimator(zombie);
+  engine.Step(0.02f, false);
+  EXPECT_NEAR(PitchOf(zombie, "ArmL"), 0.0f, 1e-3f);  // idle leaves the arm at rest
+
+  animator->SetInteger("state", 1);
+  engine.Step(0.02f, false);  // the 0.2 s blend to the 60 degree hold begins
+  Run(0.1f);
+  EXPECT_NEAR(PitchOf(zombie, "ArmL"), 30.0f, 0.5f);
+  Run(0.2f);
+  EXPECT_NEAR(PitchOf(zombie, "ArmL"), 60.0f, 1e-2f);
+
+  animator->SetInteger("state", 0);
+  Run(0.4f);
+  EXPECT_NEAR(PitchOf(zombie, "ArmL"), 0.0f, 1e-2f);
+}
+
+TEST_F(AnimatorTest, TriggersAreConsumedByTheTransitionThatUsesThem) {
+  Entity* zombie = Humanoid();
+  auto* counter = zombie->Add<EventCounter>();
+  Animator* animator = WithAnimator(zombie);
+
+  animator->SetTrigger("attack");
+  engine.Step(0.02f, false);
+  EXPECT_TRUE(animator->IsInState("Attack"));
+  Run(1.2f);  // the swing plays once, then its exit time leads back to idle
+  EXPECT_TRUE(animator->IsInState("Idle"));
+  EXPECT_EQ(counter->strikes, 1);
+  Run(0.5f);
+  EXPECT_TRUE(animator->IsInState("Idle"));
+
+  animator->SetTrigger("attack");
+  animator->ResetTrigger("attack");
+  engine.Step(0.02f, false);
+  EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
+TEST_F(AnimatorTest, AnyStateTransitionsLeaveEveryStateAndCutIntoBlends) {
+  Animator* animator = WithAnimator(Humanoid());
+  animator->SetInteger("state", 1);
+  engine.Step(0.02f, false);
+  ASSERT_TRUE(animator->isInTransition());
+
+  animator->SetTrigger("die");
+  engine.Step(0.02f, false);
+  EXPECT_TRUE(animator->IsInState("Death"));
+  Run(0.5f);
+  EXPECT_TRUE(animator->IsInState("Death"));  // no transition back to itself
+
+  animator->Play("Idle");
+  animator->SetInteger("state", 9);  // the death transition also asks state != 9
+  animator->SetTrigger("die");
+  engine.Step(0.02f, false);
+  EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
+TEST_F(AnimatorTest, PlayJumpsToAStateByName) {
+  Animator* animator = WithAnimator(Humanoid());
+  Run(0.5f);
+  animator->Play("Swinging");
+  EXPECT_TRUE(animator->IsInState("Swinging"));
+  EXPECT_FLOAT_EQ(animator->normalizedTime(), 0.0f);
+  Run(1.5f);
+  EXPECT_NEAR(animator->normalizedTime(), 1.5f, 1e-3f);
+
+  LogCapture log;
+  animator->Play("Dance");
+  EXPECT_TRUE(animator->IsInState("Swinging"));
+  EXPECT_TRUE(Logged(log, "no state \"Dance\""));
+  animator->SetInteger("speed", 3);
+  EXPECT_TRUE(Logged(log, "no Int parameter \"speed\""));
+}
+
+TEST_F(AnimatorTest, EventsFireOncePerPassWhateverTheFrameLength) {
+  struct Case {
+    const char* name;
+    float dt;
+    int frames;
+    int strikes;
+  };
+  Time::maximumDeltaTime = 10.0f;
+  // The swing strikes at 0.5 s in each 1 s loop.
+  for (const Case& c : {Case{"small frames", 0.02f, 150, 3}, Case{"frames ending on the event", 0.25f, 4, 1},
+                        Case{"one frame over three loops", 2.9f, 1, 3}, Case{"short of the event", 0.1f, 4, 0}}) {
+    SCOPED_TRACE(c.name);
+    Entity* zombie = Humanoid();
+    auto* counter = zombie->Add<EventCounter>();
+    WithAnimator(zombie)->Play("Swinging");
+    for (int i = 0; i < c.frames; ++i) engine.Step(c.dt, false);
+    EXPECT_EQ(counter->strikes, c.strikes);
+    Destroy(zombie);
+  }
+}
+
+TEST_F(AnimatorTest, NonLoopingStateFiresItsEventOnceEvenWhenAFrameJumpsPastTheEnd) {
+  Time::maximumDeltaTime = 10.0f;
+  Entity* zombie = Humanoid();
+  auto* counter = zombie->Add<EventCounter>();
+  WithAnimator(zombie)->Play("Attack");
+  engine.Step(3.0f, false);
+  engine.Step(3.0f, false);
+  EXPECT_EQ(counter->strikes, 1);
+}
+
+TEST_F(AnimatorTest, EventReceiverMayChangeTheState) {
+  Entity* zombie = Humanoid();
+  auto* counter = zombie->Add<EventCounter>();
+  Animator* animator = WithAnimator(zombie);
+  counter->onStrike = [animator] { animator->Play("Death"); };
+  animator->Play("Swinging");
+  Run(2.0f);
+  EXPECT_EQ(counter->strikes, 1);
+  EXPECT_TRUE(animator->IsInState("Death"));
+}
+
+TEST_F(AnimatorTest, RootMotionMovesTheEntityOnlyWhenApplied) {
+  for (bool applied : {true, false}) {
+    SCOPED_TRACE(applied ? "applied" : "ignored");
+    Entity* zombie = Humanoid();
+    zombie->transform().SetEulerAngles({0, 90, 0});  // facing -X
+    Animator* animator = WithAnimator(zombie);
+    animator->applyRootMotion = applied;
+    animator->Play("Lunge");
+    Run(1.5f);  // 2 m a loop along the facing
+    const glm::vec3 p = zombie->transform().Position();
+    EXPECT_NEAR(p.x, applied ? -3.0f : 0.0f, 0.05f);
+    EXPECT_NEAR(p.z, 0.0f, 0.05f);
+    Destroy(zombie);
+  }
+}
+
+TEST_F(AnimatorTest, ControllerFilesAreCheckedWhenLoaded) {
+  struct Case {
+    const char* file;
+    const char* message;
+  };
+  for (const Case& c : {Case{"controllers/bad_target.json", "/transitions/0/to: expected a state name, found \"Run\""},
+                        Case{"controllers/bad_mode.json", "/transitions/0/conditions/0/mode"},
+                        Case{"clips/unordered.json", "/channels/0/keys/1/time: expected keys in time order"}}) {
+    SCOPED_TRACE(c.file);
+    try {
+      if (std::string(c.file).starts_with("clips/")) {
+        Assets::Load<AnimationClip>(c.file);
+      } else {
+        Assets::Load<AnimatorController>(c.file);
+      }
+      ADD_FAILURE() << "loaded";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
