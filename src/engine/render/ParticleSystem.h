@@ -55,8 +55,8 @@ class ParticleSystem : public Component {
 
   static void Reflect(TypeBuilder<ParticleSystem>& t);
 
-  // Starts emission from the beginning of a cycle (resumes when already
-  // playing); with children, every particle system below this entity too.
+  // Starts emission from the beginning of a cycle (no change while already
+  // emitting); with children, every particle system below this entity too.
   void Play(bool withChildren = true);
   // Stops emitting; the live particles finish their life unless `clear`.
   void Stop(bool withChildren = true, bool clear = false);
