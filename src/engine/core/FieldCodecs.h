@@ -129,7 +129,7 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     return false;
   }
   static void Read(const Json& v, V& out, LoadContext& ctx, const std::string& path) {
-    if (v.is_string()) {
+    if (N == 4 && v.is_string()) {
       try {
         if (ReadHex(v.get<std::string>(), out)) return;
       } catch (const std::exception&) {
