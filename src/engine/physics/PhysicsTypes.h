@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the physics components (colliders, Rigidbody) with the type registry.
+void RegisterPhysicsTypes();

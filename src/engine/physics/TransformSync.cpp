@@ -1,0 +1,80 @@
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TransformChain.h"
+
+void PhysicsWorld::SyncAll() {
+  for (size_t i = 0; i < colliders_.size(); ++i) Sync(*colliders_[i]);
+  probe_.ChangedSinceLastLook();
+}
+
+void PhysicsWorld::SyncIfMoved() {
+  if (probe_.ChangedSinceLastLook()) SyncAll();
+}
+
+void PhysicsWorld::Sync(Collider& collider) {
+  ColliderBody& body = *collider.body_;
+  const Entity& entity = collider.entity();
+  if (TransformChainStamp(entity) == body.syncedChain && entity.layer == body.syncedLayer &&
+      entity.parent() == body.syncedParent) {
+    return;
+  }
+  if (entity.parent() != body.syncedParent) {
+    body.syncedParent = entity.parent();
+    Rigidbody* before = body.attached;
+    body.attached = FindAttachedBody(collider);
+    UpdateDriver(before, nullptr);
+    UpdateDriver(body.attached, nullptr);
+  }
+  const bool layerChanged = entity.layer != body.syncedLayer;
+  Resync(collider);
+  if (layerChanged) ApplyMode(collider);
+}
+
+// Places the collider where its transform is now, rebuilding the shape when the world scale changed.
+void PhysicsWorld::Resync(Collider& collider) {
+  ColliderBody& body = *collider.body_;
+  const Entity& entity = collider.entity();
+  const Transform& transform = entity.transform();
+  const glm::vec3 scale = transform.LossyScale();
+  if (glm::abs(scale) != body.shapeScale) RebuildShape(collider, glm::abs(scale));
+  Place(collider, transform.Position(), transform.Rotation(), scale);
+  body.syncedChain = TransformChainStamp(entity);
+  body.syncedLayer = entity.layer;
+}
+
+void PhysicsWorld::Place(Collider& collider, const glm::vec3& position, const glm::quat& rotation,
+                         const glm::vec3& scale) {
+  ColliderBody& body = *collider.body_;
+  const btTransform pose(ToBullet(rotation), ToBullet(position + rotation * (collider.center_ * scale)));
+  body.object.setWorldTransform(pose);
+  if (body.mode == BodyMode::Dynamic) {
+    body.object.setInterpolationWorldTransform(pose);
+    body.object.activate(true);
+    body.writtenPose = pose;
+  }
+  if (body.inWorld) world_.updateSingleAabb(&body.object);
+}
+
+void PhysicsWorld::RebuildShape(Collider& collider, const glm::vec3& scale) {
+  ColliderBody& body = *collider.body_;
+  if (body.inWorld) {
+    broadphase_.getOverlappingPairCache()->cleanProxyFromPairs(body.object.getBroadphaseHandle(), &dispatcher_);
+  }
+  body.object.setCollisionShape(nullptr);
+  std::unique_ptr<btCollisionShape> shape = collider.BuildShape(scale);
+  body.object.setCollisionShape(shape.get());
+  body.shape = std::move(shape);
+  body.shapeScale = scale;
+  if (!body.inWorld) return;
+  if (body.mode == BodyMode::Dynamic) ConfigureSimulation(collider);
+  world_.updateSingleAabb(&body.object);
+}
+
+Bounds PhysicsWorld::BoundsOf(const Collider& collider) {
+  SyncIfMoved();
+  const ColliderBody& body = *collider.body_;
+  btVector3 min, max;
+  body.shape->getAabb(body.object.getWorldTransform(), min, max);
+  return Bounds{ToGlm(min), ToGlm(max)};
+}

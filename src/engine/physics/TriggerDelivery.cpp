@@ -1,0 +1,100 @@
+#include "engine/core/Entity.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+
+bool Touching(const btPersistentManifold& manifold) {
+  for (int i = 0; i < manifold.getNumContacts(); ++i) {
+    if (manifold.getContactPoint(i).getDistance() <= 0.0f) return true;
+  }
+  return false;
+}
+
+Entity* BodyEntityOf(const Rigidbody* rigidbody) { return rigidbody ? &rigidbody->entity() : nullptr; }
+
+}  // namespace
+
+// Turns this step's touching contacts that involve a trigger into pairs and
+// plans the enter/stay/exit callbacks. A collider waiting to be destroyed
+// counts as gone already: its pairs end now.
+void PhysicsWorld::CollectTriggerPairs() {
+  events_.clear();
+  foundPairs_.clear();
+  const int manifolds = dispatcher_.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+    const btCollisionObject* a = manifold.getBody0();
+    const btCollisionObject* b = manifold.getBody1();
+    if (!((a->getUserIndex2() | b->getUserIndex2()) & collider_flags::trigger) || !Touching(manifold)) continue;
+    if (static_cast<const Collider*>(a->getUserPointer())->destroyQueued() ||
+        static_cast<const Collider*>(b->getUserPointer())->destroyQueued()) {
+      continue;
+    }
+    foundPairs_.push_back(TriggerPairs::Key(static_cast<uint32_t>(a->getUserIndex()), static_cast<uint32_t>(b->getUserIndex())));
+  }
+  triggers_.Update(foundPairs_, [this](TriggerChange change, uint64_t key) {
+    const uint32_t a = TriggerPairs::First(key), b = TriggerPairs::Second(key);
+    events_.push_back({change, slots_[a].collider, slots_[b].collider, {a, slots_[a].generation},
+                       {b, slots_[b].generation}});
+  });
+}
+
+// Delivers the planned callbacks. Handlers may disable, destroy or move
+// anything: an event whose colliders left the world meanwhile is dropped
+// (their leaving already ended the pair with OnTriggerExit).
+void PhysicsWorld::DeliverTriggerEvents() {
+  for (size_t i = 0; i < events_.size(); ++i) {
+    const TriggerEvent event = events_[i];
+    auto alive = [this, &event] { return Current(event.ha) && Current(event.hb); };
+    if (!alive()) continue;
+    if (event.change != TriggerChange::Exit && (event.a->destroyQueued() || event.b->destroyQueued())) continue;
+    const TriggerHook hook = event.change == TriggerChange::Enter ? &Component::OnTriggerEnter
+                             : event.change == TriggerChange::Stay ? &Component::OnTriggerStay
+                                                                   : &Component::OnTriggerExit;
+    if (!Notify(*event.a, BodyEntityOf(event.a->body_->attached), *event.b, hook, alive)) continue;
+    Notify(*event.b, BodyEntityOf(event.b->body_->attached), *event.a, hook, alive);
+  }
+  events_.clear();
+}
+
+// A collider left the world while overlapping `others`: each of them hears
+// OnTriggerExit at once; so does the leaving side when only the collider was
+// switched off (its entity is still active and staying).
+void PhysicsWorld::DeliverExits(Collider& leaving, Rigidbody* leavingBody, const std::vector<Handle>& others) {
+  const Ref<Collider> leavingRef(&leaving);
+  const bool leavingSideHears = leaving.entity().activeInHierarchy() && !leaving.destroyQueued();
+  Entity* leavingBodyEntity = BodyEntityOf(leavingBody);
+  for (const Handle other : others) {
+    auto alive = [this, &leavingRef, other] { return leavingRef && Current(other); };
+    if (!alive()) continue;
+    Collider& otherCollider = *slots_[other.slot].collider;
+    if (!Notify(otherCollider, BodyEntityOf(otherCollider.body_->attached), leaving, &Component::OnTriggerExit, alive)) {
+      continue;
+    }
+    if (leavingSideHears) Notify(leaving, leavingBodyEntity, otherCollider, &Component::OnTriggerExit, alive);
+  }
+}
+
+// Calls the hook on every component of the receiver's entity, then of its
+// rigidbody's entity when that is another one. False once either collider of
+// the pair is gone, so the caller stops.
+template <class Alive>
+bool PhysicsWorld::Notify(Collider& receiver, Entity* bodyEntity, Collider& other, TriggerHook hook, Alive alive) {
+  Entity& own = receiver.entity();
+  if (!NotifyEntity(own, other, hook, alive)) return false;
+  return !bodyEntity || bodyEntity == &own || NotifyEntity(*bodyEntity, other, hook, alive);
+}
+
+template <class Alive>
+bool PhysicsWorld::NotifyEntity(Entity& entity, Collider& other, TriggerHook hook, Alive alive) {
+  for (size_t i = 0; i < entity.components().size(); ++i) {
+    Component* component = entity.components()[i].get();
+    if (component->destroyQueued()) continue;
+    (component->*hook)(other);
+    if (!alive()) return false;
+  }
+  return true;
+}

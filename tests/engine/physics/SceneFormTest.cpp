@@ -1,0 +1,45 @@
+#include "PhysicsFixture.h"
+
+namespace {
+
+std::filesystem::path FixtureRoot() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+
+class SceneForm : public ::testing::Test {
+ protected:
+  SceneForm() : engine(Engine::Options{FixtureRoot()}) { RegisterPhysicsTypes(); }
+  Engine engine;
+};
+
+TEST_F(SceneForm, CollidersAndBodiesLoadFromTheSceneFile) {
+  ASSERT_TRUE(SceneManager::LoadScene("arena"));
+  Entity* zombie = FindEntity("Zombie");
+  ASSERT_NE(zombie, nullptr);
+  auto* capsule = zombie->Get<CapsuleCollider>();
+  EXPECT_FLOAT_EQ(capsule->radius(), 0.3f);
+  EXPECT_FLOAT_EQ(capsule->height(), 1.8f);
+  auto* body = zombie->Get<Rigidbody>();
+  EXPECT_TRUE(body->isKinematic());
+  EXPECT_TRUE(std::isinf(body->drag()));
+  EXPECT_FLOAT_EQ(body->mass(), 70.0f);
+  EXPECT_EQ(FindEntity("Beam")->Get<CapsuleCollider>()->direction(), CapsuleDirection::X);
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 1.95f, 0}, {0, 0, -1}, &hit));
+  EXPECT_EQ(hit.entity()->name, "Head");
+  EXPECT_NEAR(hit.distance, 9.85f, 5e-3f);
+  EXPECT_EQ(hit.rigidbody, body);
+  ASSERT_TRUE(Physics::Raycast({0, 0.9f, 0}, {0, 0, -1}, &hit));
+  EXPECT_EQ(hit.collider, capsule);
+  EXPECT_NEAR(hit.distance, 9.7f, 5e-3f);
+  EXPECT_FALSE(Physics::Raycast({3, 0.5f, 5}, {0, 0, -1}, 10.0f));  // the crate's collider starts disabled
+  ASSERT_TRUE(Physics::Raycast({5, 10, 5}, {0, -1, 0}, &hit));
+  EXPECT_EQ(hit.entity()->name, "Ground");
+  EXPECT_NEAR(hit.distance, 10.0f, 1e-3f);
+  ASSERT_TRUE(Physics::Raycast({2.5f, 10, -3}, {0, -1, 0}, &hit));
+  EXPECT_EQ(hit.entity()->name, "Beam");
+
+  engine.Step(Time::fixedDeltaTime);
+  EXPECT_EQ(engine.System<PhysicsSystem>().triggerPairCount(), 2);  // the zone holds the body and the head
+}
+
+}  // namespace
