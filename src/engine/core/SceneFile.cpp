@@ -3,6 +3,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Assets.h"
@@ -87,10 +88,7 @@ class Builder {
     return e;
   }
 
-  void Finish() {
-    for (size_t i = 0; i < deferred_.size(); ++i) deferred_[i]();
-    deferred_.clear();
-  }
+  void Finish() { RunDeferredFrom(0); }
 
  private:
   static void CheckKeys(const Json& node, Scope& scope, const std::string& path) {
@@ -118,9 +116,18 @@ class Builder {
     std::string prefabPath = Text(node["prefab"], scope, path + "/prefab");
     auto prefab = std::static_pointer_cast<Prefab>(scope.LoadAsset(typeid(Prefab), prefabPath, path + "/prefab"));
     if (++depth_ > 16) scope.Fail(path + "/prefab", "expected prefabs that do not contain themselves");
+    const size_t pendingBefore = deferred_.size();
     Entity* root = BuildNode(prefab->root, parent, NewScope(prefabPath), "");
+    // The copy's references point inside the copy, so they resolve now: the instance's
+    // overrides may replace those very fields (and the lists holding them) next.
+    RunDeferredFrom(pendingBefore);
     --depth_;
     return root;
+  }
+
+  void RunDeferredFrom(size_t first) {
+    for (size_t i = first; i < deferred_.size(); ++i) deferred_[i]();
+    deferred_.resize(first);
   }
 
   void ApplyProperties(Entity& e, const Json& node, Scope& scope, const std::string& path) {
@@ -187,6 +194,7 @@ class Builder {
   // [{"entity": "Child/Path" or "", "component": "Type", "fields": {...}} or {"entity": ..., "active": false}]
   void ApplyOverrides(Entity& root, const Json& list, Scope& scope, const std::string& path) {
     if (!list.is_array()) scope.Fail(path, "expected an array of overrides");
+    std::set<std::pair<const Component*, std::string>> overridden;
     for (size_t i = 0; i < list.size(); ++i) {
       const std::string at = path + "/" + std::to_string(i);
       const Json& o = list[i];
@@ -210,7 +218,16 @@ class Builder {
         }
       }
       if (!c) scope.Fail(at + "/component", "expected \"" + e->name + "\" to have a " + typeName + " component");
-      if (o.contains("fields")) ReadFields(*c->typeInfo(), c, o["fields"], scope, at + "/fields");
+      if (!o.contains("fields")) continue;
+      // A second value for one field would leave the first one's pending references pointing into replaced data.
+      if (o["fields"].is_object()) {
+        for (auto& [field, value] : o["fields"].items()) {
+          if (!overridden.emplace(c, field).second) {
+            scope.Fail(at + "/fields/" + field, "expected each field overridden once, \"" + field + "\" repeats");
+          }
+        }
+      }
+      ReadFields(*c->typeInfo(), c, o["fields"], scope, at + "/fields");
     }
   }
 

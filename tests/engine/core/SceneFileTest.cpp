@@ -107,6 +107,16 @@ TEST_F(SceneFiles, InstantiateCopiesAPrefabAndWakesItBeforeReturning) {
   EXPECT_EQ(a->FindChild("Lid")->Get<Probe>()->other.Get(), a->FindChild("Lid"));
 }
 
+TEST_F(SceneFiles, OverridesReplaceThePrefabsReferencesAndListenerLists) {
+  ASSERT_TRUE(SceneManager::LoadScene("overrides"));
+  auto* signal = FindEntity("Signal")->Get<Probe>();
+  EXPECT_FALSE(signal->other);
+  EXPECT_EQ(signal->onHit.GetPersistentEventCount(), 2);
+  signal->onHit.Invoke();
+  EXPECT_EQ(FindEntity("Target")->Get<Probe>()->hits, 3);
+  EXPECT_EQ(FindEntity("Bulb")->Get<Probe>()->hits, 0);
+}
+
 struct BadFile {
   const char* text;
   const char* expectedPath;
@@ -144,6 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "/entities/0/components/0/other"},
                       BadFile{R"({"entities": [{"prefab": "prefabs/missing.json"}]})", "/entities/0/prefab"},
                       BadFile{R"({"entities": [{"name": "x", "colour": 1}]})", "/entities/0/colour"},
+                      BadFile{R"({"entities": [{"prefab": "prefabs/crate.json", "overrides": [
+                                {"component": "Probe", "fields": {"speed": 1}},
+                                {"component": "Probe", "fields": {"speed": 2}}]}]})",
+                              "/entities/0/overrides/1/fields/speed"},
                       BadFile{R"({"entities": [{"components": [{"type": "Probe", "onHit": [{"target": null, "component": "Probe", "operation": "Fly"}]}]}]})",
                               "/entities/0/components/0/onHit/0/operation"}));
 
