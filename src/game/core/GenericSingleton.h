@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
+#include "engine/core/World.h"
+
+// Like Singleton<T>, for managers whose holder entity is reused by name and can be
+// filed under a named parent entity. The slot is emptied when the application
+// quits, so that shutting down does not bring back a copy through a stale slot.
+template <class T>
+class GenericSingleton : public Component {
+ public:
+  static T& Instance() {
+    if (T* live = instance_.Get()) return *live;
+    return FindOrCreate();
+  }
+
+  // Files this component's entity under the entity named `parentGOName` (made at
+  // the scene root when there is none), keeping its world placement. An empty
+  // name does nothing.
+  void SetParent(std::string_view parentGOName) {
+    if (parentGOName.empty()) return;
+    Entity* parent = FindEntity(parentGOName);
+    if (!parent) parent = CreateEntity(std::string(parentGOName));
+    entity().SetParent(parent, true);
+    Log::Info("Parent is " + std::string(parentGOName));
+  }
+
+  void OnApplicationQuit() override { instance_.Reset(); }
+
+ private:
+  [[gnu::noinline]] static T& FindOrCreate() {
+    instance_.Reset(FindObjectOfType<T>());
+    if (!instance_) {
+      Entity* holder = FindEntity(TypeName<T>());
+      if (!holder) holder = CreateEntity(TypeName<T>());
+      instance_.Reset(holder->template Add<T>());
+    }
+    return *instance_.Get();
+  }
+
+  static inline Ref<T> instance_;
+};

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Reflection.h"
+#include "game/core/SaveState.h"
+#include "game/core/Singleton.h"
+
+class WeaponsList;
+class SuppliesList;
+
+// Owner of the player record and of every keyed progress value (per map, per
+// weapon, per supply), with the purchase and upgrade price rules. Created on first
+// use of Instance(): wipes the store on the very first run, then loads the record.
+// Nothing saves on its own; callers change `state` and call Save().
+class SaveManager : public Singleton<SaveManager> {
+ public:
+  static constexpr std::string_view POWERUPGRADELEVEL = "PowerUpragdeLevel";
+  static constexpr std::string_view ZOOMUPGRADELEVEL = "ZoomUpragdeLevel";
+  static constexpr std::string_view STABILITYUPGRADELEVEL = "StabilityUpragdeLevel";
+  static constexpr std::string_view CAPACITYUPGRADELEVEL = "CapacityUpragdeLevel";
+  static constexpr std::string_view POWER = "POWER";
+  static constexpr std::string_view ZOOM = "ZOOM";
+  static constexpr std::string_view STABILITY = "STABILITY";
+  static constexpr std::string_view CAPACITY = "CAPACITY";
+  static constexpr std::string_view SaveKey = "save";
+
+  SaveState state;
+
+  static void Reflect(TypeBuilder<SaveManager>& t);
+  void Awake() override;
+
+  // The record and its store.
+  void FirstGameRun();
+  void Load();
+  void Save();
+  void Reset();
+  // Why the stored record could not be read at the last Load(), and where its text
+  // was kept; empty when it loaded.
+  const std::string& loadProblem() const { return loadProblem_; }
+  const std::optional<std::filesystem::path>& unreadableTextKeptAt() const { return unreadableTextKeptAt_; }
+
+  // Maps and levels.
+  bool IsMapLocked(int index) const;  // true when map `index` is unlocked
+  void UnlockMap(int index);
+  void UnlockedMapLevel(int mapNumber, int level);
+  int GetUnlockedMapCurrentLevel(int mapNumber) const;
+  int GetTrailScene(int mapNumber) const;
+  void SetTrailScene(int mapNumber, int currentTrailSceneCounter);
+  int GetExtraScene(int mapNumber) const;
+  void SetExtraScene(int mapNumber, int currentExtraMissionCounter);
+  int GetSuperZombieScene(int mapNumber) const;
+  void SetSuperZombieScene(int mapNumber, int currentSuperZombieCounter);
+
+  // Weapon ownership and purchase.
+  bool IsWeaponOwned(const WeaponsList& weaponList, int weaponId) const;
+  void PurchaseWeapon(const WeaponsList& weaponList, int weaponId);
+  // Buys the weapon when the balance and the rank allow it (and saves); false otherwise.
+  bool IsWeaponPurchaseable(const WeaponsList& weaponList, int weaponId, int currentPlayerRank);
+
+  // Upgrade tracks. CanUpgrade* pays the price and raises the level when the
+  // balance allows it.
+  void SetPowerStartUpgradeLevel(const WeaponsList& weapon, int currentWeapon);
+  int GetPowerUpgradeLevel(const WeaponsList& weapon, int currentWeapon) const;
+  void SetPowerUpgradeLevel(const WeaponsList& weapon, int currentWeapon);
+  bool CanUpgradePower(const WeaponsList& weapon, int currentWeapon);
+  int GetWeaponPowerActualValue(const WeaponsList& weapon, int currentWeapon);
+  void SetWeaponPowerActualValue(const WeaponsList& weapon, int currentWeapon, int weaponActualValue);
+
+  void SetZoomStartUpgradeLevel(const WeaponsList& weapon, int currentWeapon);
+  int GetZoomUpgradeLevel(const WeaponsList& weapon, int currentWeapon) const;
+  void SetZoomUpgradeLevel(const WeaponsList& weapon, int currentWeapon);
+  bool CanUpgradeZoom(const WeaponsList& weapon, int currentWeapon);
+  float GetWeaponZoomActualValue(const WeaponsList& weapon, int currentWeapon);
+  // Also copies the value into the record's sniper or rifle zoom and saves.
+  void SetWeaponZoomActualValue(const WeaponsList& weapon, int currentWeapon, float weaponActualValue);
+
+  void SetStabilityStartUpgradeLevel(const WeaponsList& weapon, int currentWeapon);
+  int GetStabilityUpgradeLevel(const WeaponsList& weapon, int currentWeapon) const;
+  void SetStabilityUpgradeLevel(const WeaponsList& weapon, int currentWeapon);
+  bool CanUpgradeStability(const WeaponsList& weapon, int currentWeapon);
+  int GetWeaponStabilityActualValue(const WeaponsList& weapon, int currentWeapon);
+  void SetWeaponStabilityActualValue(const WeaponsList& weapon, int currentWeapon, int weaponActualValue);
+
+  void SetCapacityStartUpgradeLevel(const WeaponsList& weapon, int currentWeapon);
+  int GetCapacityUpgradeLevel(const WeaponsList& weapon, int currentWeapon) const;
+  void SetCapacityUpgradeLevel(const WeaponsList& weapon, int currentWeapon);
+  bool CanUpgradeCapacity(const WeaponsList& weapon, int currentWeapon);
+  int GetWeaponCapacityActualValue(const WeaponsList& weapon, int currentWeapon);
+  void SetWeaponCapacityActualValue(const WeaponsList& weapon, int currentWeapon, int weaponActualValue);
+
+  // Supplies, keyed by their titles.
+  bool IsSkillPurchaseable(const SuppliesList& supplyList, int currentSkill);
+  void SetStartSkillsValue(const SuppliesList& supplies, int current, std::string_view skillTitle, int skillStartValue);
+  void AddSkills(std::string_view skillTitle, int skillStartValue);
+  int GetSkillsValue(std::string_view skillTitle) const;
+
+ private:
+  struct UpgradeTrack {
+    std::string_view levelPrefix;
+    std::string_view logWord;
+  };
+  static constexpr UpgradeTrack kPowerTrack{POWERUPGRADELEVEL, " power"};
+  static constexpr UpgradeTrack kZoomTrack{ZOOMUPGRADELEVEL, " zoom"};
+  static constexpr UpgradeTrack kStabilityTrack{STABILITYUPGRADELEVEL, " stability"};
+  static constexpr UpgradeTrack kCapacityTrack{CAPACITYUPGRADELEVEL, " capacity"};
+
+  void StartUpgradeLevel(const UpgradeTrack& track, const WeaponsList& list, int weapon);
+  int UpgradeLevel(const UpgradeTrack& track, const WeaponsList& list, int weapon) const;
+  void RaiseUpgradeLevel(const UpgradeTrack& track, const WeaponsList& list, int weapon);
+  bool CanUpgrade(const UpgradeTrack& track, const WeaponsList& list, int weapon);
+  void StartOnDefaultsAfterUnreadable(const std::string& storedText, const std::string& problem);
+
+  std::string loadProblem_;
+  std::optional<std::filesystem::path> unreadableTextKeptAt_;
+};
