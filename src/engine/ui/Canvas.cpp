@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -119,9 +120,33 @@ void Canvas::Visit(Entity& e, const Inherited& from, bool isRoot) {
   for (Entity* child : e.children()) Visit(*child, here, false);
 }
 
+glm::mat4 Canvas::CanvasToWorld() const {
+  const auto* rect = Get<RectTransform>();
+  const glm::vec2 pivot = rect ? rect->pivot : glm::vec2(0.5f);
+  return glm::translate(transform().LocalToWorldMatrix(), glm::vec3(-pivot * size_, 0.0f));
+}
+
+bool Canvas::ScreenToCanvas(glm::vec2 screenPixel, glm::vec2& canvasPoint) const {
+  if (renderMode == RenderMode::ScreenSpaceOverlay) {
+    canvasPoint = screenPixel / pixelsPerUnit_;
+    return true;
+  }
+  const Camera* camera = Camera::main();
+  if (!camera) return false;
+  const Ray ray = camera->ScreenPointToRay(screenPixel);
+  const glm::mat4 toCanvas = glm::inverse(CanvasToWorld());
+  const glm::vec3 origin(toCanvas * glm::vec4(ray.origin, 1.0f));
+  const glm::vec3 direction(toCanvas * glm::vec4(ray.direction, 0.0f));
+  if (std::abs(direction.z) < 1e-6f) return false;
+  const float distance = -origin.z / direction.z;
+  if (distance < 0.0f) return false;
+  canvasPoint = glm::vec2(origin + direction * distance);
+  return true;
+}
+
 const UiNode* Canvas::Raycast(glm::vec2 screenPixel) const {
-  if (renderMode == RenderMode::WorldSpace) return nullptr;
-  const glm::vec2 p = ScreenToCanvas(screenPixel);
+  glm::vec2 p;
+  if (!ScreenToCanvas(screenPixel, p)) return nullptr;
   for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
     const UiNode& n = *it;
     if (!n.graphic || !n.blocksRaycasts || !n.graphic->raycastTarget || !n.graphic->isActiveAndEnabled()) continue;
@@ -134,12 +159,7 @@ void Canvas::BuildDrawList() {
   drawList_.Clear();
   drawList_.sortOrder = sortingOrder;
   drawList_.worldSpace = renderMode == RenderMode::WorldSpace;
-  drawList_.model = glm::mat4(1.0f);
-  if (drawList_.worldSpace) {
-    const auto* rect = Get<RectTransform>();
-    const glm::vec2 pivot = rect ? rect->pivot : glm::vec2(0.5f);
-    drawList_.model = glm::translate(transform().LocalToWorldMatrix(), glm::vec3(-pivot * size_, 0.0f));
-  }
+  drawList_.model = drawList_.worldSpace ? CanvasToWorld() : glm::mat4(1.0f);
   for (const UiNode& n : nodes_) {
     if (!n.graphic || !n.graphic->isActiveAndEnabled() || n.alpha <= 0.0f) continue;
     glm::vec4 color = n.graphic->color * n.graphic->tint();

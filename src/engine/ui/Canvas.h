@@ -48,7 +48,9 @@ struct UiNode {
 // 2^lerp(log2(w / refW), log2(h / refH), matchWidthOrHeight) pixels, so a layout
 // made for `referenceResolution` holds on any window size and aspect ratio.
 // World-space canvases take their size from their own RectTransform and are
-// placed by their entity's transform (one canvas unit is one local unit).
+// placed by their entity's transform (one canvas unit is one local unit); the
+// renderer draws them for cameras that see the "UI" layer, and the pointer
+// hits them through the main camera, below every screen-space canvas.
 // Canvases draw in ascending `sortingOrder`; disabling the component hides the
 // canvas. A canvas below another one is laid out and drawn on its own.
 class Canvas : public UiComponent {
@@ -70,9 +72,14 @@ class Canvas : public UiComponent {
   const UiDrawList& drawList() const { return drawList_; }
   const std::vector<UiNode>& nodes() const { return nodes_; }
 
-  // The topmost raycast target under a screen pixel, or null.
+  // The topmost raycast target under a screen pixel, or null. World-space
+  // canvases are hit through the main camera's ray.
   const UiNode* Raycast(glm::vec2 screenPixel) const;
-  glm::vec2 ScreenToCanvas(glm::vec2 screenPixel) const { return screenPixel / pixelsPerUnit_; }
+  // A screen pixel in canvas units; for world-space canvases where the main
+  // camera's ray through it meets the canvas plane (false when it misses).
+  bool ScreenToCanvas(glm::vec2 screenPixel, glm::vec2& canvasPoint) const;
+  // Canvas units to world space (world-space canvases).
+  glm::mat4 CanvasToWorld() const;
   // Screen pixels per canvas unit (1 for world-space canvases) and the canvas size in units.
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   glm::vec2 size() const { return size_; }

@@ -55,8 +55,11 @@ EventSystem::Hit EventSystem::RaycastAll(glm::vec2 screenPixel) const {
   const auto* system = Engine::Current().FindSystem<CanvasSystem>();
   if (!system) return {};
   const auto& canvases = system->canvases();
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-    if (const UiNode* node = (*it)->Raycast(screenPixel)) return {node->entity, *it};
+  for (RenderMode mode : {RenderMode::ScreenSpaceOverlay, RenderMode::WorldSpace}) {
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+      if ((*it)->renderMode != mode) continue;
+      if (const UiNode* node = (*it)->Raycast(screenPixel)) return {node->entity, *it};
+    }
   }
   return {};
 }

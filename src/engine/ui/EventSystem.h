@@ -14,8 +14,9 @@ class Entity;
 // Hit-tests the pointer against the UI at the start of each frame, right after
 // input, and delivers OnPointerDown, OnPointerUp and OnPointerClick (a press
 // and release on the same element) to the components of the element hit.
-// The topmost raycast-target graphic wins: canvases by descending sortingOrder,
-// then later siblings and children over earlier ones. The element is the
+// The topmost raycast-target graphic wins: screen-space canvases by descending
+// sortingOrder, then world-space ones (through the main camera), and within a
+// canvas later siblings and children over earlier ones. The element is the
 // nearest entity from the hit graphic up that holds a control or any non-UI
 // component, so a button's label passes its clicks to the button. What the UI
 // does not take goes to the game: ask IsPointerOverUi() before treating a

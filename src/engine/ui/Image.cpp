@@ -33,7 +33,7 @@ glm::vec2 OnSquare(glm::vec2 start, float angle) {
 void Image::Reflect(TypeBuilder<Image>& t) {
   t.Base<Graphic>()
       .Field("sprite", &Image::sprite)
-      .Field("type", &Image::type)
+      .Field("imageType", &Image::imageType)
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillClockwise", &Image::fillClockwise)
@@ -74,7 +74,7 @@ UiRect Image::AspectFitted(const UiRect& rect) const {
 
 void Image::Populate(UiDrawList& list, const UiFrame& toDraw, const UiRect& local, glm::vec4 drawColor) {
   const Source source = SpriteSource();
-  switch (type) {
+  switch (imageType) {
     case ImageType::Simple:
       AddSimple(list, AspectFitted(toDraw.Map(local)), source, drawColor);
       break;

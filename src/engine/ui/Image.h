@@ -22,6 +22,7 @@ struct EnumNames<FillMethod> {
 };
 
 // A sprite (or plain colour without one) stretched over the element's rect.
+// `imageType` (named so because "type" names the component in scene files):
 // Sliced keeps the sprite's borders unstretched. Filled shows `fillAmount` of
 // it: Horizontal from the left (fillOrigin 0) or right (1), Vertical from the
 // bottom (0) or top (1), Radial360 sweeping from the bottom (0), right (1),
@@ -29,7 +30,7 @@ struct EnumNames<FillMethod> {
 class Image : public Graphic {
  public:
   std::shared_ptr<Sprite> sprite;
-  ImageType type = ImageType::Simple;
+  ImageType imageType = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   int fillOrigin = 0;
   bool fillClockwise = true;

@@ -81,8 +81,8 @@ UiRect Slider::SlideArea() const {
 
 float Slider::ValueAt(glm::vec2 screenPixel) const {
   const Canvas* canvas = entity().GetInParent<Canvas>();
-  if (!canvas) return value_;
-  const glm::vec2 p = canvas->ScreenToCanvas(screenPixel);
+  glm::vec2 p;
+  if (!canvas || !canvas->ScreenToCanvas(screenPixel, p)) return value_;
   const UiRect area = SlideArea();
   const int a = axis();
   const float length = area.max[a] - area.min[a];

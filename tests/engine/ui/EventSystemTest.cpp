@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
@@ -114,6 +115,25 @@ TEST_F(Events, HitsFollowTheScaledCanvasOnLargerScreens) {
   EXPECT_TRUE(journal.empty()) << "the element covers 75..225 px at 1.5 px per unit";
   Click({220, 220});
   EXPECT_EQ(journal.back(), "a.click");
+}
+
+TEST_F(Events, WorldSpaceCanvasIsHitThroughTheMainCameraBelowScreenCanvases) {
+  Entity* eye = CreateEntity("camera");
+  eye->tag = "MainCamera";
+  eye->transform().SetPosition({0, 0, 10});
+  eye->Add<Camera>();
+  Canvas* world = MakeCanvas("world");
+  world->renderMode = RenderMode::WorldSpace;
+  world->Get<RectTransform>()->sizeDelta = {400, 200};
+  world->transform().SetLocalScale(glm::vec3(0.01f));
+  Target("sign", &world->entity(), {200, 100}, {100, 100});
+  Click({640, 360});
+  EXPECT_EQ(journal.back(), "sign.click");
+  Click({640, 600});
+  EXPECT_EQ(journal.size(), 3u) << "above the sign";
+  Target("overlay", root(), {640, 360}, {50, 50});
+  Click({640, 360});
+  EXPECT_EQ(journal.back(), "overlay.click");
 }
 
 TEST_F(Events, OtherButtonsDeliverEventsButDoNotClickButtons) {

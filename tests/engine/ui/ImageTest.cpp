@@ -11,7 +11,7 @@ class ImageFixture : public UiTest {
   ImageFixture() {
     image = Element("image", &canvas->entity(), {150, 150}, {100, 100})->Add<Image>();
     image->sprite = Sprite::Create(Texture::Solid({1, 1, 1, 1}));
-    image->type = ImageType::Filled;
+    image->imageType = ImageType::Filled;
   }
   const UiDrawList& Draw() {
     Step();
@@ -77,7 +77,7 @@ TEST_F(ImageFixture, RadialFillSweepsClockwiseFromTheOrigin) {
 
 TEST_F(ImageFixture, NativeSizeAndPreservedAspect) {
   image->sprite = Sprite::Create(Texture::Solid({1, 1, 1, 1}), {0, 0, 64, 32});
-  image->type = ImageType::Simple;
+  image->imageType = ImageType::Simple;
   image->SetNativeSize();
   EXPECT_EQ(image->Get<RectTransform>()->sizeDelta, glm::vec2(64, 32));
   image->Get<RectTransform>()->sizeDelta = {100, 100};
@@ -91,7 +91,7 @@ TEST_F(ImageFixture, SlicedKeepsBordersUnstretched) {
   auto texture = Texture::Checker(32, 4, {1, 1, 1, 1}, {0, 0, 0, 1});
   image->sprite = Sprite::Create(texture);
   image->sprite->border = {8, 8, 8, 8};
-  image->type = ImageType::Sliced;
+  image->imageType = ImageType::Sliced;
   const UiDrawList& list = Draw();
   ASSERT_EQ(list.vertices.size(), 9u * 4u);
   EXPECT_EQ(list.vertices[0].position, glm::vec2(100, 100));
@@ -102,7 +102,7 @@ TEST_F(ImageFixture, SlicedKeepsBordersUnstretched) {
 
 TEST_F(ImageFixture, GroupAlphaMultipliesAndPlainImagesDrawWhite) {
   image->sprite = nullptr;
-  image->type = ImageType::Simple;
+  image->imageType = ImageType::Simple;
   image->color = {0.2f, 0.4f, 0.6f, 0.5f};
   image->entity().Add<CanvasGroup>()->alpha = 0.5f;
   const UiDrawList& list = Draw();
