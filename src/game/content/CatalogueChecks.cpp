@@ -70,6 +70,8 @@ void CheckLevel(const std::string& file, const std::string& at, const Level& lev
     }
   } catch (const ContentError& e) {
     report.AddLine(e.what());
+  } catch (const std::exception& e) {
+    report.Add(level.LevelObject->path, "", e.what());
   }
 }
 

@@ -74,6 +74,18 @@ std::vector<std::string> JsonFilesUnder(const std::string& folder) {
   return files;
 }
 
+// Runs a load, turning what it throws into a problem line.
+template <class Load>
+void ReportLoadFailure(const std::string& file, Load load, ContentReport& report) {
+  try {
+    load();
+  } catch (const ContentError& e) {
+    report.AddLine(e.what());
+  } catch (const std::exception& e) {
+    report.Add(file, "", e.what());
+  }
+}
+
 void CheckScenes(const std::vector<std::string>& scenes, ContentReport& report) {
   for (const std::string& scene : scenes) {
     for (const std::string& problem : ValidateSceneFile(scene)) report.AddLine(problem);
@@ -82,11 +94,7 @@ void CheckScenes(const std::vector<std::string>& scenes, ContentReport& report) 
 
 void CheckPrefabs(PrefabProbe& probe, ContentReport& report) {
   for (const std::string& prefab : JsonFilesUnder(kPrefabs)) {
-    try {
-      probe.Build(prefab);
-    } catch (const ContentError& e) {
-      report.AddLine(e.what());
-    }
+    ReportLoadFailure(prefab, [&] { probe.Build(prefab); }, report);
   }
 }
 
@@ -104,23 +112,17 @@ std::shared_ptr<Asset> LoadCatalogueFile(const std::string& path, ContentReport&
     report.Add(path, "/type", "expected a catalogue type, found \"" + typeName + "\"");
     return nullptr;
   }
-  try {
-    return Assets::Load(type->type, path);
-  } catch (const ContentError& e) {
-    report.AddLine(e.what());
-  }
-  return nullptr;
+  std::shared_ptr<Asset> asset;
+  ReportLoadFailure(path, [&] { asset = Assets::Load(type->type, path); }, report);
+  return asset;
 }
 
-struct FoundCatalogues {
-  std::vector<std::shared_ptr<WeaponsList>> weaponLists;
-};
-
+// Runs the rules of the catalogue's type; weapon lists are kept for the checks across lists.
 void CheckCatalogue(const std::shared_ptr<Asset>& asset, int missionScenes, PrefabProbe& probe,
-                    FoundCatalogues& found, ContentReport& report) {
+                    std::vector<std::shared_ptr<WeaponsList>>& weaponLists, ContentReport& report) {
   if (auto weapons = std::dynamic_pointer_cast<WeaponsList>(asset)) {
     CheckWeaponsList(*weapons, report);
-    found.weaponLists.push_back(weapons);
+    weaponLists.push_back(weapons);
   } else if (auto supplies = std::dynamic_pointer_cast<SuppliesList>(asset)) {
     CheckSuppliesList(*supplies, report);
   } else if (auto maps = std::dynamic_pointer_cast<MapsList>(asset)) {
@@ -157,26 +159,19 @@ void CheckWeaponListPair(const std::vector<std::shared_ptr<WeaponsList>>& lists,
 
 void CheckShippedWeaponList(const char* path, WeaponType expected, std::shared_ptr<WeaponsList> (*load)(),
                             ContentReport& report) {
-  try {
+  ReportLoadFailure(path, [&] {
     if (load()->weaponType != expected) {
       report.Add(path, "/weaponType",
                  std::string("expected ") + (expected == WeaponType::Primary ? "Primary" : "Secondary") +
                      ", the slot the game fills from this file");
     }
-  } catch (const ContentError& e) {
-    report.AddLine(e.what());
-  }
+  }, report);
 }
 
 // The catalogues the game reads by fixed path exist and load as their types.
 void CheckShippedCatalogues(ContentReport& report) {
-  for (auto load : {+[] { GameContent::Maps(); }, +[] { GameContent::Supplies(); }}) {
-    try {
-      load();
-    } catch (const ContentError& e) {
-      report.AddLine(e.what());
-    }
-  }
+  ReportLoadFailure(GameContent::kMapsPath, [] { GameContent::Maps(); }, report);
+  ReportLoadFailure(GameContent::kSuppliesPath, [] { GameContent::Supplies(); }, report);
   CheckShippedWeaponList(GameContent::kPrimaryWeaponsPath, WeaponType::Primary, &GameContent::PrimaryWeapons, report);
   CheckShippedWeaponList(GameContent::kSecondaryWeaponsPath, WeaponType::Secondary, &GameContent::SecondaryWeapons,
                          report);
@@ -194,13 +189,13 @@ std::vector<std::string> ValidateContent() {
   }
   PrefabProbe probe;
   CheckPrefabs(probe, report);
-  FoundCatalogues found;
+  std::vector<std::shared_ptr<WeaponsList>> weaponLists;
   for (const std::string& path : JsonFilesUnder(kCatalogues)) {
     if (std::shared_ptr<Asset> asset = LoadCatalogueFile(path, report)) {
-      CheckCatalogue(asset, missionScenes, probe, found, report);
+      CheckCatalogue(asset, missionScenes, probe, weaponLists, report);
     }
   }
   CheckShippedCatalogues(report);
-  CheckWeaponListPair(found.weaponLists, report);
+  CheckWeaponListPair(weaponLists, report);
   return report.lines();
 }
