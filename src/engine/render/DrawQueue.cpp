@@ -71,6 +71,6 @@ void DrawQueue::Build(const std::vector<RenderObject>& objects, const glm::mat4&
       batches_.push_back({item.material, o.mesh, item.submesh, StageOf(*item.material),
                           static_cast<uint32_t>(instances_.size()), 1});
     }
-    instances_.push_back(o.model);
+    instances_.push_back(o.instance);
   }
 }

@@ -11,9 +11,16 @@ class Material;
 class Mesh;
 class MeshRenderer;
 
+// What the mesh shader takes per instance: the placement, and the inverse
+// transpose of its upper 3x3 for normals (columns padded to vec4).
+struct InstanceData {
+  glm::mat4 model;
+  glm::mat3x4 normalMatrix;
+};
+
 // One renderer's placement this frame, shared by every camera.
 struct RenderObject {
-  glm::mat4 model;
+  InstanceData instance;
   const Mesh* mesh;
   const MeshRenderer* renderer;
   int layer;
@@ -43,7 +50,7 @@ class DrawQueue {
   void Build(const std::vector<RenderObject>& objects, const glm::mat4& viewProjection, glm::vec3 cameraPosition,
              CullingMask mask);
   const std::vector<DrawBatch>& batches() const { return batches_; }
-  const std::vector<glm::mat4>& instances() const { return instances_; }
+  const std::vector<InstanceData>& instances() const { return instances_; }
 
  private:
   struct Item {
@@ -54,5 +61,5 @@ class DrawQueue {
   };
   std::vector<Item> items_;
   std::vector<DrawBatch> batches_;
-  std::vector<glm::mat4> instances_;
+  std::vector<InstanceData> instances_;
 };

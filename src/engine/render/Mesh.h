@@ -73,10 +73,10 @@ class Mesh {
   // (round shapes are ellipsoidal when the size is uneven). Capsules, cylinders
   // and cones stand along Y; planes and terrain lie in XZ facing +Y.
   static std::shared_ptr<Mesh> Box(glm::vec3 size);
-  static std::shared_ptr<Mesh> Sphere(glm::vec3 size, int segments = 24);
-  static std::shared_ptr<Mesh> Capsule(float radius, float height, int segments = 24);
-  static std::shared_ptr<Mesh> Cylinder(glm::vec3 size, int segments = 24);
-  static std::shared_ptr<Mesh> Cone(glm::vec3 size, int segments = 24);
+  static std::shared_ptr<Mesh> Sphere(glm::vec3 size, int segments = 16);
+  static std::shared_ptr<Mesh> Capsule(float radius, float height, int segments = 16);
+  static std::shared_ptr<Mesh> Cylinder(glm::vec3 size, int segments = 16);
+  static std::shared_ptr<Mesh> Cone(glm::vec3 size, int segments = 16);
   static std::shared_ptr<Mesh> Plane(glm::vec2 size, int subdivisions = 1);
   static std::shared_ptr<Mesh> Terrain(const Heightfield& field);
 

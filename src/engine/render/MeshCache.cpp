@@ -24,7 +24,7 @@ int DefaultSegments(MeshShape shape) {
   switch (shape) {
     case MeshShape::Plane: return 1;
     case MeshShape::Terrain: return 64;
-    default: return 24;
+    default: return 16;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/MeshPass.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -63,7 +64,7 @@ void MeshPass::Begin(const DrawQueue& queue, const CameraView& view, const Scene
   for (const Program* p : {&lit_, &unlit_, &seeThrough_}) SetCameraUniforms(*p, view, lighting);
   const auto& instances = queue.instances();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(glm::mat4));
+  const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData));
   glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);  // orphan last camera's data
   if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
 }
@@ -118,10 +119,16 @@ void MeshPass::Draw(const DrawQueue& queue, std::initializer_list<DrawStage> sta
     }
     glBindVertexArray(batch.mesh->GpuVertexArray());
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const size_t base = static_cast<size_t>(batch.firstInstance) * sizeof(glm::mat4);
+    const size_t base = static_cast<size_t>(batch.firstInstance) * sizeof(InstanceData);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(InstanceData));
     for (unsigned column = 0; column < 4; ++column) {
-      glVertexAttribPointer(VertexLayout::kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+      glVertexAttribPointer(VertexLayout::kModel + column, 4, GL_FLOAT, GL_FALSE, stride,
                             reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
+    }
+    for (unsigned column = 0; column < 3; ++column) {
+      glVertexAttribPointer(VertexLayout::kNormalMatrix + column, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(base + offsetof(InstanceData, normalMatrix) +
+                                                    column * sizeof(glm::vec4)));
     }
     const Mesh::Submesh sub = batch.mesh->submesh(batch.submesh);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,

@@ -30,9 +30,13 @@ unsigned Mesh::GpuVertexArray() const {
     glEnableVertexAttribArray(VertexLayout::kUv);
     glVertexAttribPointer(VertexLayout::kUv, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-    for (int i = 0; i < 4; ++i) {
+    for (unsigned i = 0; i < 4; ++i) {
       glEnableVertexAttribArray(VertexLayout::kModel + i);
       glVertexAttribDivisor(VertexLayout::kModel + i, 1);
+    }
+    for (unsigned i = 0; i < 3; ++i) {
+      glEnableVertexAttribArray(VertexLayout::kNormalMatrix + i);
+      glVertexAttribDivisor(VertexLayout::kNormalMatrix + i, 1);
     }
   } else {
     glBindVertexArray(vertexArray_);

@@ -88,7 +88,10 @@ void RenderSystem::GatherObjects() {
     const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                   glm::length(glm::vec3(model[2]))});
     const glm::vec3 center = glm::vec3(model * glm::vec4(mesh->bounds.center(), 1.0f));
-    objects_.push_back({model, mesh.get(), renderer, renderer->entity().layer, center,
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(model)));
+    const InstanceData instance{model, glm::mat3x4(glm::vec4(normals[0], 0.0f), glm::vec4(normals[1], 0.0f),
+                                                   glm::vec4(normals[2], 0.0f))};
+    objects_.push_back({instance, mesh.get(), renderer, renderer->entity().layer, center,
                         glm::length(mesh->bounds.extents()) * scale});
   }
 }

@@ -8,6 +8,9 @@ layout(location = 3) in vec4 aModel0;
 layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
+layout(location = 8) in vec4 aNormalMatrix0;
+layout(location = 9) in vec4 aNormalMatrix1;
+layout(location = 10) in vec4 aNormalMatrix2;
 uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;
 out vec3 vWorldPosition;
@@ -17,7 +20,7 @@ void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
-  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  vNormal = mat3(aNormalMatrix0.xyz, aNormalMatrix1.xyz, aNormalMatrix2.xyz) * aNormal;
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   gl_Position = uViewProjection * world;
 }

@@ -85,7 +85,7 @@ TEST_F(BatchingTest, TransparentSurfacesDrawFarToNearAfterOpaqueOnes) {
   // Far to near, even though that splits the glass material's instances in two.
   for (int i : {1, 2, 3}) EXPECT_EQ(batches[i].stage, DrawStage::Transparent);
   const float depths[] = {-15.0f, -10.0f, -5.0f};
-  for (int i : {0, 1, 2}) EXPECT_FLOAT_EQ(queue.instances()[batches[i + 1].firstInstance][3].z, depths[i]);
+  for (int i : {0, 1, 2}) EXPECT_FLOAT_EQ(queue.instances()[batches[i + 1].firstInstance].model[3].z, depths[i]);
   EXPECT_EQ(batches[1].material, batches[3].material);
   EXPECT_EQ(batches[4].stage, DrawStage::SeeThrough) << "the extra material draws the mesh again";
 }
