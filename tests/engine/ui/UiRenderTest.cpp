@@ -1,0 +1,116 @@
+#include <memory>
+
+#include <gmock/gmock.h>
+
+#include "UiFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// Canvases drawn by the real renderer into an offscreen display (Mesa through
+// EGL in CI, as the render tests do), read back pixel by pixel.
+class UiRender : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 320;
+  static constexpr int kHeight = 180;
+
+  void SetUp() override {
+    DisplayOptions options;
+    options.offscreen = true;
+    options.width = kWidth;
+    options.height = kHeight;
+    std::string error;
+    display = Display::Open(options, &error);
+    ASSERT_TRUE(display) << "UI rendering tests need an OpenGL context: " << error;
+    RegisterUiTypes();
+    engine = std::make_unique<Engine>();
+    engine->System<RenderSystem>().AttachDisplay(display.get());
+    Entity* eye = CreateEntity("camera");
+    eye->transform().SetPosition({0, 0, 10});
+    eye->Add<Camera>()->backgroundColor = {0, 0, 0, 1};
+    canvas = MakeCanvas(RenderMode::ScreenSpaceOverlay);
+    canvas->referenceResolution = {kWidth, kHeight};
+  }
+  void TearDown() override {
+    engine.reset();
+    display.reset();
+  }
+  static Canvas* MakeCanvas(RenderMode mode) {
+    Entity* e = CreateEntity("canvas");
+    e->Add<RectTransform>();
+    auto* c = e->Add<Canvas>();
+    c->renderMode = mode;
+    return c;
+  }
+  static Entity* Box(Entity* parent, glm::vec2 min, glm::vec2 max, glm::vec4 color) {
+    Entity* e = CreateEntity("box", parent);
+    auto* rect = e->Add<RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->pivot = {0, 0};
+    rect->anchoredPosition = min;
+    rect->sizeDelta = max - min;
+    e->Add<Image>()->color = color;
+    return e;
+  }
+  void Render() {
+    engine->Step(1.0f / 60.0f, true);
+    ASSERT_TRUE(display->ReadPixels(pixels));
+  }
+  glm::vec4 Pixel(int x, int y) const {
+    const uint8_t* p = &pixels[(static_cast<size_t>(y) * kWidth + x) * 4];
+    return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+  }
+  int BrightPixels(int x0, int y0, int x1, int y1) const {
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) count += Pixel(x, y).g > 0.5f ? 1 : 0;
+    }
+    return count;
+  }
+
+  std::unique_ptr<Display> display;
+  std::unique_ptr<Engine> engine;
+  Canvas* canvas = nullptr;
+  std::vector<uint8_t> pixels;
+};
+
+MATCHER_P2(NearRgb, expected, tolerance, "") {
+  *result_listener << "colour (" << arg.r << ", " << arg.g << ", " << arg.b << ")";
+  return glm::all(glm::lessThanEqual(glm::abs(glm::vec3(arg) - glm::vec3(expected)), glm::vec3(tolerance)));
+}
+
+TEST_F(UiRender, ImagesGroupsAndTextReachTheScreen) {
+  Box(&canvas->entity(), {20, 20}, {100, 80}, {1, 0, 0, 1});
+  Entity* faded = Box(&canvas->entity(), {120, 20}, {200, 80}, {1, 1, 1, 1});
+  faded->Add<CanvasGroup>()->alpha = 0.5f;
+  Entity* label = Box(&canvas->entity(), {20, 100}, {300, 170}, {0, 0, 0, 0});
+  label->Get<Image>()->SetEnabled(false);
+  auto* text = CreateEntity("text", label)->Add<Text>();
+  text->entity().Add<RectTransform>()->Stretch();
+  text->text = "WWW";
+  text->fontSize = 48;
+  Render();
+  EXPECT_THAT(Pixel(60, 50), NearRgb(glm::vec4(1, 0, 0, 1), 0.02f));
+  EXPECT_THAT(Pixel(160, 50), NearRgb(glm::vec4(0.5f, 0.5f, 0.5f, 1), 0.03f));
+  EXPECT_GT(BrightPixels(20, 100, 300, 170), 300) << "the glyphs drew from the uploaded atlas";
+  EXPECT_THAT(Pixel(250, 50), NearRgb(glm::vec4(0, 0, 0, 1), 0.02f));
+  canvas->SetEnabled(false);
+  Render();
+  EXPECT_THAT(Pixel(60, 50), NearRgb(glm::vec4(0, 0, 0, 1), 0.02f)) << "a disabled canvas draws nothing";
+}
+
+TEST_F(UiRender, WorldSpaceCanvasDrawsWhereItsTransformPutsIt) {
+  Canvas* world = MakeCanvas(RenderMode::WorldSpace);
+  world->Get<RectTransform>()->sizeDelta = {100, 100};
+  world->transform().SetLocalScale(glm::vec3(0.02f));
+  Box(&world->entity(), {0, 0}, {100, 100}, {0, 1, 0, 1});
+  Render();
+  EXPECT_THAT(Pixel(kWidth / 2, kHeight / 2), NearRgb(glm::vec4(0, 1, 0, 1), 0.02f));
+  EXPECT_THAT(Pixel(5, 5), NearRgb(glm::vec4(0, 0, 0, 1), 0.02f));
+}
+
+}  // namespace
