@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GpuContext.h"
+#include "engine/render/JpegHuffmanTables.h"
 #include "platform/files/Files.h"
 #include <optional>
 
@@ -69,6 +70,10 @@ void Texture::SetPixels(int w, int h, std::vector<uint8_t> rgba) {
 std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& encoded, std::string* error) {
   if (encoded.empty() || encoded.size() > static_cast<size_t>(INT_MAX)) {
     if (error) *error = "expected PNG or JPEG data";
+    return nullptr;
+  }
+  if (!JpegHuffmanTablesFit(encoded)) {
+    if (error) *error = "expected a PNG or JPEG image (a JPEG Huffman table holds more than 256 codes)";
     return nullptr;
   }
   int w = 0, h = 0, channels = 0;

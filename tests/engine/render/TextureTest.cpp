@@ -42,6 +42,23 @@ TEST(TextureTest, DamagedImageDataIsRefusedWithAReason) {
   EXPECT_THAT(error, ::testing::HasSubstr("PNG or JPEG"));
 }
 
+TEST(TextureTest, AJpegHuffmanTableOfMoreThan256CodesIsRefused) {
+  const uint8_t grey[4 * 4 * 3] = {};
+  std::vector<uint8_t> jpeg;
+  ASSERT_TRUE(stbi_write_jpg_to_func(Append, &jpeg, 4, 4, 3, grey, 90));
+  std::string error;
+  ASSERT_TRUE(Texture::Decode(jpeg, &error)) << error;
+  // After the start-of-image marker, an unused AC table declaring 2 + 255 = 257 codes.
+  std::vector<uint8_t> table = {0xFF, 0xC4, 0x01, 0x14, 0x13};
+  table.insert(table.end(), 14, 0);
+  table.push_back(2);
+  table.push_back(255);
+  table.insert(table.end(), 257, 0);
+  jpeg.insert(jpeg.begin() + 2, table.begin(), table.end());
+  EXPECT_EQ(Texture::Decode(jpeg, &error), nullptr);
+  EXPECT_THAT(error, ::testing::HasSubstr("Huffman"));
+}
+
 TEST(TextureTest, PixelsOfTheWrongSizeBecomeOneWhitePixel) {
   auto texture = Texture::FromPixels(4, 4, std::vector<uint8_t>(10, 0));
   EXPECT_EQ(texture->width(), 1);
