@@ -32,11 +32,14 @@ AgentCrowd::~AgentCrowd() { dtFreeCrowd(crowd_); }
 
 bool AgentCrowd::full() const { return used_ >= capacity_; }
 
-int AgentCrowd::Add(const glm::vec3& position, const dtCrowdAgentParams& params) {
-  if (full()) return -1;
+bool AgentCrowd::FindPlacement(const glm::vec3& position, const dtCrowdAgentParams& params, glm::vec3& onMesh) const {
   const float reach = std::max(2.0f, params.radius * 4.0f);
+  return FindNearest(position, {reach, std::max(4.0f, params.height * 2.0f), reach}, onMesh);
+}
+
+int AgentCrowd::Add(const glm::vec3& position, const dtCrowdAgentParams& params) {
   glm::vec3 onMesh;
-  if (!FindNearest(position, {reach, std::max(4.0f, params.height * 2.0f), reach}, onMesh)) return -1;
+  if (full() || !FindPlacement(position, params, onMesh)) return -1;
   const int index = crowd_->addAgent(&onMesh.x, &params);
   if (index >= 0) ++used_;
   return index;

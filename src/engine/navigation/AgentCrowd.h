@@ -25,8 +25,11 @@ class AgentCrowd {
   const std::shared_ptr<NavMeshData>& navMesh() const { return navMesh_; }
 
   // The slot of a new agent near `position`, or -1 when no navmesh point is
-  // close enough or the crowd is full (see `full()`).
+  // close enough (see `FindPlacement`) or the crowd is full (see `full()`).
   int Add(const glm::vec3& position, const dtCrowdAgentParams& params);
+  // The navmesh point an agent placed at `position` would stand on: within a
+  // few metres across and twice its height up or down.
+  bool FindPlacement(const glm::vec3& position, const dtCrowdAgentParams& params, glm::vec3& onMesh) const;
   bool full() const;
   void Remove(int index);
   void SetParams(int index, const dtCrowdAgentParams& params);

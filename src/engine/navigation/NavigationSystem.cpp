@@ -148,23 +148,33 @@ bool NavigationSystem::Place(NavMeshAgent& agent, const glm::vec3& position) {
   agent.slot_ = -1;
   agent.applied_ = WantedParams(agent);
   agent.slot_ = crowd_->Add(position, CrowdParams(agent));
-  if (agent.slot_ < 0) return false;
-  const float* p = crowd_->Agent(agent.slot_).npos;
-  agent.position_ = {p[0], p[1], p[2]};
   Transform& t = agent.transform();
-  t.SetPosition(agent.position_);
+  if (agent.slot_ >= 0) {
+    const float* p = crowd_->Agent(agent.slot_).npos;
+    agent.position_ = {p[0], p[1], p[2]};
+    t.SetPosition(agent.position_);
+  }
   agent.placedStamp_ = t.changeStamp();
-  return true;
+  return agent.slot_ >= 0;
 }
 
 bool NavigationSystem::Warp(NavMeshAgent& agent, const glm::vec3& position) {
   SyncCrowdWithActiveScene();
-  if (!crowd_) return false;
+  glm::vec3 onMesh;
+  if (!crowd_ || !crowd_->FindPlacement(position, CrowdParams(agent), onMesh)) return false;
   if (agent.slot_ >= 0) crowd_->Remove(agent.slot_);
   agent.arrived_ = false;
-  if (!Place(agent, position)) return false;
+  if (!Place(agent, onMesh)) return false;
   if (agent.hasDestination_) QueuePath(agent);
   return true;
+}
+
+// An agent left off the navmesh tries again wherever code next puts its entity.
+void NavigationSystem::RetryJoin(NavMeshAgent& agent) {
+  Transform& t = agent.transform();
+  if (t.changeStamp() == agent.placedStamp_) return;
+  agent.placedStamp_ = t.changeStamp();
+  Join(agent);
 }
 
 void NavigationSystem::QueuePath(NavMeshAgent& agent) {
@@ -261,7 +271,10 @@ void NavigationSystem::PostUpdate() {
   if (!crowd_) return;
   for (size_t i = 0; i < agents_.size(); ++i) {
     NavMeshAgent& agent = *agents_[i];
-    if (agent.slot_ < 0) continue;
+    if (agent.slot_ < 0) {
+      RetryJoin(agent);
+      continue;
+    }
     FollowTransformChanges(agent);
     if (agent.slot_ >= 0) ApplyParams(agent);
   }

@@ -60,6 +60,7 @@ class NavigationSystem : public EngineSystem {
   dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent) const;
   NavMeshAgent::AppliedParams WantedParams(const NavMeshAgent& agent) const;
   void FollowTransformChanges(NavMeshAgent& agent);
+  void RetryJoin(NavMeshAgent& agent);
   void ApplyParams(NavMeshAgent& agent);
   void ServePathRequests();
   void Serve(NavMeshAgent& agent);

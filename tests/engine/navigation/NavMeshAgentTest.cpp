@@ -156,6 +156,14 @@ TEST_F(NavMeshAgentTest, WarpAndHandMovesPlaceTheAgentOnTheMesh) {
   StepUntil([&] { return FlatDistance(agent->transform().Position(), {-5, 0, -5}) < 0.3f; }, 10.0f);
   EXPECT_LT(FlatDistance(agent->transform().Position(), {-5, 0, -5}), 0.3f);
   EXPECT_FALSE(agent->Warp({100, 0, 100}));
+  EXPECT_TRUE(agent->isOnNavMesh());
+
+  // Made away from the mesh, then placed on it by code: it joins there.
+  NavMeshAgent* late = Agent("Late", {50, 0, 50});
+  EXPECT_FALSE(late->isOnNavMesh());
+  late->transform().SetPosition({2, 0, 2});
+  engine.Step(0.02f, false);
+  EXPECT_TRUE(late->isOnNavMesh());
 }
 
 TEST_F(NavMeshAgentTest, DisabledAgentLeavesTheCrowdAndResumesItsDestination) {
