@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "RenderTestSupport.h"
+
 #include "engine/core/Entity.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -75,7 +77,8 @@ TEST_F(FrameLoopTest, StopsWhenFinishedOrWhenTheGameQuits) {
 }
 
 TEST_F(FrameLoopTest, ScreenshotRendersOffscreenAndWritesThePng) {
-  ASSERT_TRUE(SceneManager::LoadScene("gallery"));
+  KeepVideoDriverLoaded();
+  LoadGalleryWithoutUi();
   CreateEntity("counter")->Add<FrameCounter>();
   const std::filesystem::path dir = std::getenv("DR_TEST_TMP") ? std::getenv("DR_TEST_TMP") : "/tmp";
   std::filesystem::create_directories(dir);

@@ -14,7 +14,7 @@ class GalleryTest : public OffscreenRenderTest {
   void SetUp() override {
     OffscreenRenderTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(SceneManager::LoadScene("gallery"));
+    LoadGalleryWithoutUi();
     camera_ = Camera::main();
     ASSERT_NE(camera_, nullptr);
   }

@@ -1,12 +1,40 @@
 #include "RenderTestSupport.h"
 
+#include <cstdlib>
+
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Entity.h"
+#include "engine/core/SceneFile.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/particles/ParticleTypes.h"
 
+// SDL unloads the GL driver with its last window, and Mesa leaves a little
+// memory behind each time, which LeakSanitizer cannot name once the library is
+// gone. The test program keeps SDL's video and GL library loaded throughout, as
+// the game does for its one display.
+void KeepVideoDriverLoaded() {
+  static const bool loaded = [] {
+    const char* driver = std::getenv("DR_VIDEO_DRIVER");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver && *driver ? driver : "offscreen");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  }();
+  (void)loaded;
+}
+
+void LoadGalleryWithoutUi() {
+  SceneBlueprint blueprint = ReadSceneFile("scenes/gallery.json");
+  nlohmann::json& entities = blueprint.doc["entities"];
+  for (auto it = entities.begin(); it != entities.end();) {
+    it = it->value("id", "") == "ui_gallery" ? entities.erase(it) : it + 1;
+  }
+  WakeEntities(BuildScene(blueprint, SceneManager::CreateScene(blueprint.name)));
+}
+
 void OffscreenRenderTest::SetUp() {
+  KeepVideoDriverLoaded();
   DisplayOptions options;
   options.offscreen = true;
   options.width = kWidth;

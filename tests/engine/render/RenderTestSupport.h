@@ -39,6 +39,12 @@ class OffscreenRenderTest : public ::testing::Test {
   std::vector<uint8_t> pixels_;
 };
 
+// Keeps SDL's video driver and GL library loaded for the rest of the program.
+void KeepVideoDriverLoaded();
+// The gallery scene without its UI section, whose widget types live in the UI
+// library above this one.
+void LoadGalleryWithoutUi();
+
 // A camera at `position` looking down -Z with a plain background.
 Camera* AddCamera(const char* name, glm::vec3 position, glm::vec4 background, float depth = 0.0f);
 // An entity with a box of `size` drawn with `material`.
