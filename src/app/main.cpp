@@ -6,9 +6,14 @@
 #include "app/CommandLine.h"
 #include "app/FrameLoop.h"
 #include "app/GameSetup.h"
+#include "engine/all/EngineTypes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneFile.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/SdlInput.h"
 #include "game/content/ContentValidation.h"
 #include "game/core/SaveCommands.h"
 #include "platform/files/DataFolder.h"
@@ -57,6 +62,7 @@ int PlayCommand(Engine& engine, const CommandLine& options) {
   run.frames = options.frames >= 0 ? options.frames : (options.headless && options.autoplay ? 600 : -1);
   run.screenshot = options.screenshot;
   run.fixedDt = options.fixedDt;
+  run.onEvent = [](const SDL_Event& event) { SdlInput::Feed(event); };
   const int result = RunFrames(engine, run);
   if (options.headless) {
     std::cout << "duskridge: ran " << Time::frameCount << " frames headless in scene \""
@@ -80,7 +86,9 @@ int main(int argc, char** argv) {
   }
   if (!options.dataDir.empty()) platform::DataFolder::SetOverride(options.dataDir);
   RegisterAllTypes();
+  if (options.headless) AudioSystem::UseNullBackend();
   Engine engine;
+  InstallEngineServices(engine);
   switch (options.command) {
     case CommandLine::Command::ValidateContent: return ValidateContentCommand();
     case CommandLine::Command::DumpScene: return DumpSceneCommand(options.scene);

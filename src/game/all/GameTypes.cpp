@@ -1,3 +1,9 @@
 #include "game/all/GameTypes.h"
 
-void RegisterGameTypes() {}
+#include "game/content/GameContentTypes.h"
+#include "game/core/GameCoreTypes.h"
+
+void RegisterGameTypes() {
+  RegisterGameContentTypes();
+  RegisterGameCoreTypes();
+}
