@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <vector>
 
@@ -131,6 +132,14 @@ std::vector<Transform*> BuildYard(const Placement& p, bool physics) {
   return targets;
 }
 
+// This thread's processor time: unlike wall time it leaves out the time other
+// programs on a busy machine take, so a worst frame shows the frame's own work.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 struct FrameTimes {
   double total = 0.0;
   double worst = 0.0;
@@ -140,21 +149,27 @@ struct FrameTimes {
   }
 };
 
+// The wall time of each frame is the benchmark's time; the counters give the
+// frames' processor time per agent (mean and worst) and the same for wall time.
 template <class StepFrame>
 void MeasureFrames(benchmark::State& state, int agents, StepFrame&& step) {
   for (int i = 0; i < kWarmUpFrames; ++i) step();
-  FrameTimes times;
+  FrameTimes cpu;
+  FrameTimes wall;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
     step();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    times.Add(seconds);
-    state.SetIterationTime(seconds);
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    cpu.Add(ThreadSeconds() - cpuStart);
+    wall.Add(wallSeconds);
+    state.SetIterationTime(wallSeconds);
   }
-  const double mean = times.total / static_cast<double>(state.iterations());
-  state.counters["mean_us_per_agent"] = mean * 1e6 / agents;
-  state.counters["worst_us_per_agent"] = times.worst * 1e6 / agents;
-  state.counters["worst_over_mean"] = times.worst / mean;
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["mean_us_per_agent"] = cpu.total / frames * 1e6 / agents;
+  state.counters["worst_us_per_agent"] = cpu.worst * 1e6 / agents;
+  state.counters["worst_over_mean"] = cpu.worst / (cpu.total / frames);
+  state.counters["wall_worst_over_mean"] = wall.worst / (wall.total / frames);
 }
 
 void ChaseFrame(benchmark::State& state, bool physics) {
