@@ -30,6 +30,7 @@ class GenericSingleton : public Component {
     Log::Info("Parent is " + std::string(parentGOName));
   }
 
+  // A subclass that handles the quit itself calls this too.
   void OnApplicationQuit() override { instance_.Reset(); }
 
  private:

@@ -12,14 +12,14 @@
 
 // A plain record the XML form can carry: it lists its fields with VisitFields.
 template <class T>
-concept XmlRecord = requires { T::VisitFields([](const char*, auto) {}); };
+concept XmlFieldRecord = requires { T::VisitFields([](const char*, auto) {}); };
 
 // The element-per-field XML form of plain records: the root is named after the
 // type, one child per field in the record's order, values in their XML Schema
 // lexical forms.
 class Helper {
  public:
-  template <XmlRecord T>
+  template <XmlFieldRecord T>
   static std::string Serialize(const T& toSerialize) {
     std::vector<platform::xmlrecord::Field> fields;
     T::VisitFields([&](const char* name, auto member) {
@@ -33,7 +33,7 @@ class Helper {
   // the field's default and an unknown one is ignored. Empty for a null root
   // (`problem` left empty) and for text that is not an XML form of T (`problem`
   // then says what is wrong); never throws.
-  template <XmlRecord T>
+  template <XmlFieldRecord T>
   static std::optional<T> Deserialize(std::string_view toDeserialize, std::string* problem = nullptr) {
     const platform::xmlrecord::ReadResult read = platform::xmlrecord::Read(toDeserialize, TypeName<T>());
     if (!read.ok) return Fail<T>(problem, read.error);
