@@ -20,8 +20,6 @@ constexpr float kWarpDetectDistance = 1e-3f;
 // Once halted at its stopping distance an agent waits until the goal is this much further.
 constexpr float kResumeMargin = 0.25f;
 
-bool Halted(const NavMeshAgent& agent, bool arrived) { return agent.isStopped || arrived; }
-
 float WrapDegrees(float degrees) { return std::remainder(degrees, 360.0f); }
 
 }  // namespace
@@ -123,7 +121,6 @@ dtCrowdAgentParams NavigationSystem::CrowdParams(const NavMeshAgent& agent) cons
     p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(agent.obstacleAvoidance) - 1);
   }
-  p.userData = const_cast<NavMeshAgent*>(&agent);
   return p;
 }
 
@@ -137,7 +134,7 @@ NavMeshAgent::AppliedParams NavigationSystem::WantedParams(const NavMeshAgent& a
           agent.height,
           agent.obstacleAvoidance,
           crowded && agent.obstacleAvoidance != ObstacleAvoidance::None,
-          Halted(agent, agent.arrived_)};
+          agent.isStopped || agent.arrived_};
 }
 
 bool NavigationSystem::Place(NavMeshAgent& agent, const glm::vec3& position) {
