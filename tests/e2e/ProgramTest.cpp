@@ -1,0 +1,117 @@
+// Runs the real `duskridge` program the way a player or a tool would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  int exitCode;
+  std::string output;
+};
+
+// Paths are the test's own temp folders, quoted; nothing from outside reaches the shell.
+ProgramRun Duskridge(const std::string& args, const std::string& environment = "") {
+  std::string command = environment + " '" + DR_PROGRAM + "' " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  std::array<char, 4096> buffer{};
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+  int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class Program : public ::testing::Test {
+ protected:
+  Program() {
+    dir = fs::temp_directory_path() / ("dr-e2e-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  ~Program() override { fs::remove_all(dir); }
+  std::string DataDir() const { return "--data-dir '" + (dir / "data").string() + "'"; }
+  fs::path dir;
+};
+
+TEST_F(Program, HelpNamesTheCommands) {
+  ProgramRun r = Duskridge("--help");
+  EXPECT_EQ(r.exitCode, 0);
+  for (const char* flag : {"--headless", "--validate-content", "save export", "--screenshot", "--data-dir"}) {
+    EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
+  }
+  EXPECT_EQ(Duskridge("--no-such-flag").exitCode, 2);
+}
+
+TEST_F(Program, AFreshDataFolderShowsAndExportsTheDefaultRecord) {
+  ProgramRun show = Duskridge(DataDir() + " save show");
+  ASSERT_EQ(show.exitCode, 0) << show.output;
+  for (const char* line : {"radarCells = 3", "spankyBars = 3", "currentRank = 1", "unlockedMap = 1",
+                           "sensitivityMultiplyer = 0.06", "IsSoundOn = true", "gameLoadTime = 0"}) {
+    EXPECT_NE(show.output.find(line), std::string::npos) << line << "\n" << show.output;
+  }
+  const fs::path exported = dir / "record.xml";
+  ASSERT_EQ(Duskridge(DataDir() + " save export '" + exported.string() + "'").exitCode, 0);
+  std::ifstream in(exported);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str().rfind("<?xml version=\"1.0\" encoding=\"utf-16\"?>", 0), 0u) << text.str();
+  EXPECT_NE(text.str().find("  <sensitivityMultiplyer>0.06</sensitivityMultiplyer>"), std::string::npos);
+}
+
+TEST_F(Program, ImportKeepsTheOldRecordAndRefusesGarbage) {
+  const fs::path exported = dir / "record.xml";
+  ASSERT_EQ(Duskridge(DataDir() + " save export '" + exported.string() + "'").exitCode, 0);
+  std::ifstream in(exported);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string edited = text.str();
+  edited.replace(edited.find("<cash>0</cash>"), 14, "<cash>777</cash>");
+  std::ofstream(dir / "edited.xml") << edited;
+  std::ofstream(dir / "garbage.xml") << "<SaveState><cash>";
+
+  EXPECT_EQ(Duskridge(DataDir() + " save import '" + (dir / "garbage.xml").string() + "'").exitCode, 1);
+  EXPECT_EQ(Duskridge(DataDir() + " save import '" + (dir / "edited.xml").string() + "'").exitCode, 0);
+  EXPECT_NE(Duskridge(DataDir() + " save show").output.find("cash = 777"), std::string::npos);
+  int backups = 0;
+  for (auto& entry : fs::directory_iterator(dir / "data")) {
+    backups += entry.path().filename().string().rfind("save-backup-", 0) == 0;
+  }
+  EXPECT_EQ(backups, 1);
+}
+
+TEST_F(Program, ValidateContentPassesTheShippedContentAndNamesABrokenCopy) {
+  ProgramRun ok = Duskridge("--validate-content");
+  EXPECT_EQ(ok.exitCode, 0) << ok.output;
+
+  const fs::path assets = dir / "assets";
+  fs::copy(fs::path(DR_ASSETS_DIR), assets, fs::copy_options::recursive);
+  const fs::path weapons = assets / "catalogues" / "primary_weapons.json";
+  std::ifstream in(weapons);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string broken = text.str();
+  const size_t at = broken.find("\"currentZoom\"");
+  ASSERT_NE(at, std::string::npos);
+  broken.replace(at, std::string("\"currentZoom\"").size(), "\"currentZoomm\"");
+  std::ofstream(weapons) << broken;
+
+  ProgramRun bad = Duskridge("--validate-content", "DR_ASSETS='" + assets.string() + "'");
+  EXPECT_EQ(bad.exitCode, 1) << bad.output;
+  EXPECT_NE(bad.output.find("catalogues/primary_weapons.json: /weapons/0/currentZoomm"), std::string::npos)
+      << bad.output;
+}
+
+TEST_F(Program, HeadlessRunsFramesAndStops) {
+  ProgramRun r = Duskridge(DataDir() + " --headless --frames 20");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("ran 20 frames headless"), std::string::npos) << r.output;
+}
+
+}  // namespace
