@@ -158,6 +158,18 @@ TEST_F(AnimatorTest, RootMotionMovesTheEntityOnlyWhenApplied) {
   }
 }
 
+TEST_F(AnimatorTest, PrefabAnimatorRunsItsControllerAndTakesOperationsByName) {
+  Entity* zombie = Instantiate(*Assets::Load<Prefab>("prefabs/zombie.json"));
+  ASSERT_NE(zombie, nullptr);
+  auto* animator = zombie->Get<Animator>();
+  const OperationInfo* setTrigger = animator->typeInfo()->FindOperation("SetTrigger");
+  ASSERT_NE(setTrigger, nullptr);
+  setTrigger->invoke(animator, SceneArgument(std::string("attack")));
+  Run(0.3f);  // at twice the speed the strike lands at 0.25 s
+  EXPECT_TRUE(animator->IsInState("Attack"));
+  EXPECT_EQ(zombie->Get<EventCounter>()->strikes, 1);
+}
+
 TEST_F(AnimatorTest, ControllerFilesAreCheckedWhenLoaded) {
   struct Case {
     const char* file;
