@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -62,8 +63,10 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
 
 void Canvas::OnEnable() {
   nodes_.reserve(64);
-  registration_ = Engine::Current().System<CanvasSystem>().Add(*this);
-  Engine::Current().System<EventSystem>();
+  Engine& engine = Engine::Current();
+  engine.System<RenderSystem>();
+  engine.System<EventSystem>();
+  registration_ = engine.System<CanvasSystem>().Add(*this);
 }
 
 void Canvas::OnDisable() {

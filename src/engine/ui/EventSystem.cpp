@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 
@@ -31,6 +32,8 @@ void Deliver(Entity& e, Hook hook) {
 }
 
 }  // namespace
+
+EventSystem::EventSystem() { Engine::Current().System<InputSystem>(); }
 
 bool EventSystem::IsPointerOverUi() {
   const auto* events = Engine::Current().FindSystem<EventSystem>();

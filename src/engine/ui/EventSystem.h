@@ -25,6 +25,9 @@ class EventSystem : public EngineSystem {
  public:
   static constexpr int kButtons = 3;
 
+  // Makes sure input exists first: a system created while a phase runs would
+  // shift the systems still to run in it.
+  EventSystem();
   int Order() const override { return -900; }
   void PreUpdate() override;
 

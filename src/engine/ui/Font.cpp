@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <mutex>
+#include <utility>
 
 #include <stb_truetype.h>
 
@@ -85,15 +86,23 @@ void Font::RegisterLoader() {
 }
 
 std::shared_ptr<Font> Font::Default() {
-  if (platform::files::Exists(Assets::Resolve(kDefaultAsset))) return Assets::Load<Font>(kDefaultAsset);
+  if (platform::files::Exists(Assets::Resolve(kDefaultAsset))) {
+    try {
+      return Assets::Load<Font>(kDefaultAsset);
+    } catch (const ContentError& e) {
+      Log::Error(std::string("UI font: ") + e.what());
+    }
+  }
   static std::mutex mutex;
   static std::weak_ptr<Font> fallback;
+  static bool reported = false;
   std::lock_guard lock(mutex);
   if (auto font = fallback.lock()) return font;
   std::string error;
   auto font = LoadFile(kSystemFallback, &error);
   if (!font) {
-    Log::Error(std::string("UI font: ") + kDefaultAsset + " is missing and " + kSystemFallback + " is unusable (" +
+    if (std::exchange(reported, true)) return nullptr;
+    Log::Error(std::string("UI font: no usable ") + kDefaultAsset + " and " + kSystemFallback + " is unusable (" +
                error + ")");
     return nullptr;
   }

@@ -1,6 +1,4 @@
 #include "UiFixture.h"
-#include "engine/core/Assets.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderTypes.h"
@@ -13,20 +11,14 @@
 
 namespace {
 
-constexpr const char* kWidgets = "prefabs/gallery/ui_widgets.json";
-
 // The gallery scene's UI widgets (a prefab under its "UI Gallery" entity) load,
-// show every widget and work through real pointer and keyboard input. Until the
-// scene file itself holds the prefab, the test puts it there.
+// show every widget and work through real pointer and keyboard input.
 class Gallery : public UiTest {
  protected:
   void SetUp() override {
     RegisterRenderTypes();
     ASSERT_TRUE(SceneManager::LoadScene("gallery"));
-    Step();
-    if (!FindEntity("UI Widgets")) {
-      ASSERT_TRUE(Instantiate(*Assets::Load<Prefab>(kWidgets), FindEntity("UI Gallery")));
-    }
+    ASSERT_TRUE(FindEntity("UI Widgets"));
     Step();
   }
   template <class T>

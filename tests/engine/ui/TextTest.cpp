@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "UiFixture.h"
+#include "platform/TempFolder.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,15 @@ TEST_F(TextFixture, DefaultFontLoadsFromTheAssets) {
   EXPECT_EQ(font->path, Font::kDefaultAsset);
   EXPECT_GT(font->Ascent(20), 0.0f);
   EXPECT_LT(font->Descent(20), 0.0f);
+}
+
+TEST(TextFont, WithoutTheShippedFontTheSystemDejaVuStandsIn) {
+  platform::testing::TempFolder emptyAssets;
+  Engine engine(Engine::Options{emptyAssets.Path()});
+  auto font = Font::Default();
+  ASSERT_TRUE(font);
+  EXPECT_EQ(font->name, "DejaVuSans");
+  EXPECT_EQ(Font::Default(), font);
 }
 
 TEST_F(TextFixture, BadFontBytesAreRefused) {

@@ -1,4 +1,7 @@
+#include <cstdlib>
 #include <memory>
+
+#include <SDL.h>
 
 #include <gmock/gmock.h>
 
@@ -11,6 +14,18 @@
 
 namespace {
 
+// SDL unloads the GL driver with its last display and Mesa leaves a little
+// memory behind that LeakSanitizer cannot name once the library is gone; the
+// test program keeps SDL's video and GL library loaded, as the game does.
+void KeepVideoDriverLoaded() {
+  static const bool loaded = [] {
+    const char* driver = std::getenv("DR_VIDEO_DRIVER");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver && *driver ? driver : "offscreen");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  }();
+  (void)loaded;
+}
+
 // Canvases drawn by the real renderer into an offscreen display (Mesa through
 // EGL in CI, as the render tests do), read back pixel by pixel.
 class UiRender : public ::testing::Test {
@@ -19,6 +34,7 @@ class UiRender : public ::testing::Test {
   static constexpr int kHeight = 180;
 
   void SetUp() override {
+    KeepVideoDriverLoaded();
     DisplayOptions options;
     options.offscreen = true;
     options.width = kWidth;
