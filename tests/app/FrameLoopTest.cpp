@@ -1,21 +1,33 @@
-// The frame loop lives in the game program's folder, which builds no library;
-// it is compiled into this test program to be tested.
-#include "app/FrameLoop.cpp"
+#include "app/FrameLoop.h"
 
+#include <cstdlib>
+#include <filesystem>
+
+#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "RenderTestSupport.h"
-
+#include "engine/all/EngineTypes.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/GpuContext.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/render/Texture.h"
-#include "engine/render/particles/ParticleTypes.h"
 
 namespace {
+
+// SDL unloads the GL driver with its last window and Mesa leaves a little memory
+// behind, which LeakSanitizer cannot name once the library is gone; keep them
+// loaded for the whole program, as the game does for its one display.
+void KeepVideoDriverLoaded() {
+  static const bool loaded = [] {
+    const char* driver = std::getenv("DR_VIDEO_DRIVER");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver && *driver ? driver : "offscreen");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  }();
+  (void)loaded;
+}
 
 // Counts frames and whether the application quit reached it.
 class FrameCounter : public Component {
@@ -33,8 +45,7 @@ class FrameCounter : public Component {
 class FrameLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterRenderTypes();
-    RegisterParticleTypes();
+    RegisterEngineTypes();
     FrameCounter::updates = 0;
     FrameCounter::quit = false;
     FrameCounter::sawGl = false;
@@ -78,7 +89,7 @@ TEST_F(FrameLoopTest, StopsWhenFinishedOrWhenTheGameQuits) {
 
 TEST_F(FrameLoopTest, ScreenshotRendersOffscreenAndWritesThePng) {
   KeepVideoDriverLoaded();
-  LoadGalleryWithoutUi();
+  ASSERT_TRUE(SceneManager::LoadScene("gallery"));
   CreateEntity("counter")->Add<FrameCounter>();
   const std::filesystem::path dir = std::getenv("DR_TEST_TMP") ? std::getenv("DR_TEST_TMP") : "/tmp";
   std::filesystem::create_directories(dir);

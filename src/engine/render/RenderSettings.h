@@ -23,7 +23,8 @@ struct EnumNames<FogMode> {
 // thickens with `fogDensity`.
 class RenderSettings : public Component {
  public:
-  glm::vec4 ambientColor{0.36f, 0.38f, 0.44f, 1.0f};
+  static inline const glm::vec4 kDefaultAmbient{0.36f, 0.38f, 0.44f, 1.0f};  // also for scenes without settings
+  glm::vec4 ambientColor = kDefaultAmbient;
   FogMode fogMode = FogMode::None;
   glm::vec4 fogColor{0.5f, 0.55f, 0.6f, 1.0f};
   float fogStart = 30.0f;

@@ -116,7 +116,7 @@ SceneLighting RenderSystem::Lighting(glm::vec3 cameraPosition) const {
     l.fogColor = glm::vec3(s->fogColor);
     l.fogParams = {s->fogStart, s->fogEnd, s->fogDensity};
   } else {
-    l.ambient = RenderSettings().ambientColor;
+    l.ambient = glm::vec3(RenderSettings::kDefaultAmbient);
   }
   bool haveSun = false;
   // The nearest point lights to the camera, nearest first.
