@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/CullingMask.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Ray.h"
 
 // What a camera does with its part of the screen before drawing.
 enum class CameraClear { SolidColor, DepthOnly, Nothing };

@@ -7,20 +7,14 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Bounds.h"
+
 class Texture;
 
 struct MeshVertex {
   glm::vec3 position;
   glm::vec3 normal;
   glm::vec2 uv;
-};
-
-// An axis-aligned box in a mesh's own space.
-struct Bounds {
-  glm::vec3 min{0.0f};
-  glm::vec3 max{0.0f};
-  glm::vec3 center() const { return (min + max) * 0.5f; }
-  glm::vec3 extents() const { return (max - min) * 0.5f; }
 };
 
 // Heights over a grid for terrain: `heights` are 0..1, `columns` along X and
@@ -60,7 +54,7 @@ class Mesh {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Submesh> submeshes;
-  Bounds bounds;
+  Bounds bounds;  // in the mesh's own space
 
   uint32_t id() const { return id_; }
   int submeshCount() const { return submeshes.empty() ? 1 : static_cast<int>(submeshes.size()); }
