@@ -1,5 +1,6 @@
 #include "app/FrameLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -58,10 +59,15 @@ class FrameStats {
     ++frames_;
   }
   void PrintEverySecond(Clock::time_point now) {
-    if (Milliseconds(since_, now) < 1000.0 || frames_ == 0) return;
+    if (Milliseconds(since_, now) >= 1000.0) Print(now);
+  }
+  // Prints what has gathered since the last line (the end of a run).
+  void Print(Clock::time_point now) {
+    if (frames_ == 0) return;
     const double n = frames_;
-    std::printf("frame %.2f ms (update %.2f, physics %.2f, render submission %.2f), %d fps, %.0f draw calls, %.0f triangles\n",
-                frame_ / n, update_ / n, physics_ / n, render_ / n, frames_, drawCalls_ / n, triangles_ / n);
+    const double fps = frames_ * 1000.0 / std::max(Milliseconds(since_, now), 1e-3);
+    std::printf("frame %.2f ms (update %.2f, physics %.2f, render submission %.2f), %.0f fps, %.0f draw calls, %.0f triangles\n",
+                frame_ / n, update_ / n, physics_ / n, render_ / n, fps, drawCalls_ / n, triangles_ / n);
     std::fflush(stdout);
     *this = FrameStats();
     since_ = now;
@@ -137,6 +143,7 @@ int RunFrames(Engine& engine, const RunOptions& options) {
     }
     if (lastFrame) break;
   }
+  if (options.stats) stats.Print(Clock::now());
   engine.Shutdown();
   renderSystem.AttachDisplay(nullptr);
   if (wantsScreenshot && !screenshotWritten) return 1;
