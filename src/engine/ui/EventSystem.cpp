@@ -67,8 +67,6 @@ EventSystem::Hit EventSystem::RaycastAll(glm::vec2 screenPixel) const {
   return {};
 }
 
-Entity* EventSystem::Raycast(glm::vec2 screenPixel) const { return RaycastAll(screenPixel).entity; }
-
 void EventSystem::PreUpdate() {
   auto* canvases = Engine::Current().FindSystem<CanvasSystem>();
   if (canvases) canvases->LayoutAll();

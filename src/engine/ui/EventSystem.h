@@ -41,17 +41,14 @@ class EventSystem : public EngineSystem {
   Entity* selected() const { return selected_.Get(); }
   void SetSelected(Entity* element) { selected_ = element; }
 
-  // The topmost raycast-target graphic's entity at a screen pixel, or null.
-  Entity* Raycast(glm::vec2 screenPixel) const;
-  // The element a hit graphic's events go to.
-  static Entity* ElementFor(Entity* hit, const Canvas* canvas);
-
  private:
   struct Hit {
     Entity* entity = nullptr;
     const Canvas* canvas = nullptr;
   };
   Hit RaycastAll(glm::vec2 screenPixel) const;
+  // The element a hit graphic's events go to.
+  static Entity* ElementFor(Entity* hit, const Canvas* canvas);
   void Release(int button, PointerEventData event, Entity* element);
 
   Ref<Entity> hit_;

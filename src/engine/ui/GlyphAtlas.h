@@ -22,7 +22,6 @@ class GlyphAtlas {
   void Flush(Texture& texture);
 
   glm::ivec2 size() const { return {width_, height_}; }
-  bool changed() const { return changed_; }
 
  private:
   struct Shelf {

@@ -28,7 +28,6 @@ struct UiFrame {
     glm::vec2 a = Map(local.min), b = Map(local.max);
     return {glm::min(a, b), glm::max(a, b)};
   }
-  glm::vec2 Unmap(glm::vec2 target) const { return (target - offset) / scale; }
   // This frame followed by `inner` (inner's target is this frame's local space).
   UiFrame Then(const UiFrame& inner) const { return {Map(inner.offset), scale * inner.scale}; }
 };

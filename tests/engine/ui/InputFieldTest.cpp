@@ -48,6 +48,7 @@ TEST_F(Field, PressFocusesTypingInsertsAtTheCaretAndReturnEnds) {
   EXPECT_TRUE(Input::textInputRequested());
   Type("Zed");
   Key(KeyCode::LeftArrow);
+  EXPECT_EQ(field->caretPosition(), 2u);
   Type("\xC3\xA9");
   EXPECT_EQ(field->text, "Ze\xC3\xA9" "d");
   EXPECT_EQ(shown->text, field->text);
