@@ -77,7 +77,16 @@ std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& encoded, st
     return nullptr;
   }
   int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &w, &h, &channels, 4);
+  const int size = static_cast<int>(encoded.size());
+  if (stbi_info_from_memory(encoded.data(), size, &w, &h, &channels) &&
+      (w > kMaxDecodedSide || h > kMaxDecodedSide)) {
+    if (error) {
+      *error = "expected an image of at most " + std::to_string(kMaxDecodedSide) + " pixels a side, found " +
+               std::to_string(w) + "x" + std::to_string(h);
+    }
+    return nullptr;
+  }
+  stbi_uc* data = stbi_load_from_memory(encoded.data(), size, &w, &h, &channels, 4);
   if (!data) {
     if (error) *error = std::string("expected a PNG or JPEG image (") + stbi_failure_reason() + ")";
     return nullptr;

@@ -32,6 +32,9 @@ class Texture : public Asset {
   bool mipmaps = true;
 
   static std::shared_ptr<Texture> FromPixels(int w, int h, std::vector<uint8_t> rgba);
+  // The largest width or height Decode accepts: beyond most GPUs' texture limit,
+  // and a file of a few bytes may claim any size.
+  static constexpr int kMaxDecodedSide = 8192;
   // Decodes PNG or JPEG bytes (stb_image); null with a reason on failure.
   static std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& encoded, std::string* error);
   static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file, std::string* error);

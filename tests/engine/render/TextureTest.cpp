@@ -59,6 +59,18 @@ TEST(TextureTest, AJpegHuffmanTableOfMoreThan256CodesIsRefused) {
   EXPECT_THAT(error, ::testing::HasSubstr("Huffman"));
 }
 
+TEST(TextureTest, AnImageClaimingMoreThanTheLargestSideIsRefusedBeforeDecoding) {
+  // A 54-byte BMP header claiming 4 x 8193 pixels, with no pixel data at all.
+  const int32_t height = Texture::kMaxDecodedSide + 1;
+  std::vector<uint8_t> bmp = {'B', 'M', 54, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 4, 0, 0, 0};
+  for (int shift = 0; shift < 32; shift += 8) bmp.push_back(static_cast<uint8_t>(height >> shift));
+  bmp.insert(bmp.end(), {1, 0, 24, 0});
+  bmp.resize(54, 0);
+  std::string error;
+  EXPECT_EQ(Texture::Decode(bmp, &error), nullptr);
+  EXPECT_THAT(error, ::testing::HasSubstr("4x8193"));
+}
+
 TEST(TextureTest, PixelsOfTheWrongSizeBecomeOneWhitePixel) {
   auto texture = Texture::FromPixels(4, 4, std::vector<uint8_t>(10, 0));
   EXPECT_EQ(texture->width(), 1);
