@@ -90,6 +90,8 @@ void PhysicsWorld::ApplyMode(Collider& collider) {
     world_.addCollisionObject(&body.object, group, mask);
   }
   body.inWorld = true;
+  ++entriesSinceRebalance_;
+  quietSteps_ = 0;
 }
 
 void PhysicsWorld::ConfigureObject(Collider& collider, BodyMode mode) {

@@ -39,10 +39,7 @@ struct ColliderBody {
   int mask = 0;
   Rigidbody* attached = nullptr;
   uint32_t slot = 0;
-  uint32_t index = 0;  // place in the world's list of colliders
-  uint64_t syncedChain = 0;
-  const Entity* syncedParent = nullptr;
-  int syncedLayer = -1;
+  uint32_t index = 0;  // place in the world's list of registered colliders
   glm::vec3 shapeScale{0.0f};
   btTransform writtenPose = btTransform::getIdentity();  // the pose last written back (dynamic only)
 };

@@ -40,13 +40,12 @@ void PhysicsWorld::Add(Collider& collider, PhysicsSystem& system) {
   ColliderBody& body = *collider.body_;
   collider.system_ = &system;
   body.slot = TakeSlot(collider);
+  const Entity& entity = collider.entity();
   body.index = static_cast<uint32_t>(colliders_.size());
-  colliders_.push_back(&collider);
+  colliders_.push_back({&collider, &entity, entity.parent(), 0, entity.layer});
   body.object.setUserPointer(&collider);
   body.object.setUserIndex(static_cast<int>(body.slot));
   body.attached = FindAttachedBody(collider);
-  const Entity& entity = collider.entity();
-  body.syncedParent = entity.parent();
   RebuildShape(collider, glm::abs(entity.transform().LossyScale()));
   Resync(collider);
   UpdateDriver(body.attached, nullptr);
@@ -62,9 +61,8 @@ void PhysicsWorld::Remove(Collider& collider, bool notify) {
   });
   LeaveBulletWorld(body);
   FreeSlot(body.slot);
-  Collider* last = colliders_.back();
-  colliders_[body.index] = last;
-  last->body_->index = body.index;
+  colliders_[body.index] = colliders_.back();
+  colliders_[body.index].collider->body_->index = body.index;
   colliders_.pop_back();
   collider.system_ = nullptr;
   Rigidbody* attached = std::exchange(body.attached, nullptr);

@@ -4,7 +4,9 @@
 
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {}
 
-PhysicsSystem::~PhysicsSystem() = default;
+PhysicsSystem::~PhysicsSystem() {
+  if (current == this) current = nullptr;
+}
 
 void PhysicsSystem::FixedStep(float dt) { world_->Step(dt); }
 

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 
 class Collider;
+class Engine;
 class PhysicsWorld;
 class Rigidbody;
 
@@ -49,6 +50,10 @@ class PhysicsSystem : public EngineSystem {
   int triggerPairCount() const;
 
   PhysicsWorld& world() { return *world_; }
+
+  // The current engine's system as Physics last found it; cleared when it goes.
+  static inline PhysicsSystem* current = nullptr;
+  static inline const Engine* currentEngine = nullptr;
 
  private:
   std::unique_ptr<PhysicsWorld> world_;

@@ -43,9 +43,9 @@ PhysicsWorld::PhysicsWorld()
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  for (Collider* collider : colliders_) {
-    LeaveBulletWorld(*collider->body_);
-    collider->system_ = nullptr;
+  for (const Registered& registered : colliders_) {
+    LeaveBulletWorld(*registered.collider->body_);
+    registered.collider->system_ = nullptr;
   }
 }
 
@@ -73,7 +73,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   };
   set(layerMasks_[layerA], layerB);
   set(layerMasks_[layerB], layerA);
-  for (Collider* collider : colliders_) ApplyMode(*collider);
+  for (const Registered& registered : colliders_) ApplyMode(*registered.collider);
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {

@@ -14,6 +14,12 @@
 #include "engine/physics/TransformChangeProbe.h"
 #include "engine/physics/TriggerPairs.h"
 
+// A broadphase tree node a ray walk has still to visit, and where the ray enters it.
+struct RayPending {
+  const btDbvtNode* node;
+  float distance;
+};
+
 class Collider;
 class Component;
 class Entity;
@@ -71,7 +77,8 @@ class PhysicsWorld {
 
   // Steps and transform syncing (Stepping.cpp, TransformSync.cpp).
   void Step(float dt);
-  void SyncAll();
+  // `layersToo` also picks up entity layers changed in code (rays read layers directly).
+  void SyncAll(bool layersToo = true);
   void SyncIfMoved();
   Bounds BoundsOf(const Collider& collider);
 
@@ -97,6 +104,15 @@ class PhysicsWorld {
   struct Slot {
     Collider* collider = nullptr;
     uint32_t generation = 0;
+  };
+  // A registered collider and what its transform looked like when last synced,
+  // kept together so the scan for moved colliders reads one dense array.
+  struct Registered {
+    Collider* collider;
+    const Entity* entity;
+    const Entity* parent;
+    uint64_t chain;
+    int layer;
   };
   // A registered collider as it was when a callback was planned; stale once it leaves.
   struct Handle {
@@ -126,11 +142,11 @@ class PhysicsWorld {
   void ConfigureSimulation(Collider& collider);
   void LeaveBulletWorld(ColliderBody& body);
   // TransformSync.cpp
-  void Sync(Collider& collider);
   void Resync(Collider& collider);
   void Place(Collider& collider, const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale);
   void RebuildShape(Collider& collider, const glm::vec3& scale);
   // Stepping.cpp
+  void RebalanceAfterManyEntries();
   bool AnySimulatedBodyAwake() const;
   void ApplyDrag(float dt);  // called by SteppedWorld inside the step
   void WriteBackPoses();
@@ -151,7 +167,7 @@ class PhysicsWorld {
   SteppedWorld world_;
   PairFilter pairFilter_;
 
-  std::vector<Collider*> colliders_;
+  std::vector<Registered> colliders_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> freeSlots_;
   std::array<uint32_t, 32> layerMasks_;
@@ -160,7 +176,10 @@ class PhysicsWorld {
   std::vector<uint64_t> foundPairs_;
   std::vector<TriggerEvent> events_;
   std::vector<RaycastHit> scratchHits_;
+  std::vector<RayPending> rayStack_;
 
   TransformChangeProbe probe_;
   int64_t steps_ = 0;
+  size_t entriesSinceRebalance_ = 0;
+  int quietSteps_ = 0;  // steps since the last object entered
 };

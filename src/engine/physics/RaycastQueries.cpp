@@ -4,104 +4,171 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayShapes.h"
 
 namespace {
 
 constexpr float kLongestRay = 100000.0f;
 
-// Which objects a query may hit: layers in the mask, triggers only when asked,
-// nothing waiting to be destroyed. Layers are read from the entity, so a layer
-// changed in code counts at once.
-struct QueryFilter {
-  uint32_t layerMask;
-  bool hitTriggers;
-
-  bool Accepts(const btCollisionObject& object) const {
-    if (!hitTriggers && (object.getUserIndex2() & collider_flags::trigger)) return false;
-    const auto& collider = *static_cast<const Collider*>(object.getUserPointer());
-    return (layerMask >> PhysicsLayer(collider.entity().layer) & 1u) && !collider.destroyQueued();
-  }
-};
-
-// A ray as Bullet takes it: from the origin along the unit direction for the
-// usable length; invalid for a zero or non-finite direction or distance.
+// A ray as the queries take it: from the origin along the unit direction for
+// the usable length; invalid for a zero or non-finite direction or distance.
 struct RaySegment {
-  glm::vec3 origin;
-  glm::vec3 direction;
+  glm::vec3 origin{0.0f};
+  glm::vec3 direction{0.0f};
   float length = 0.0f;
   bool valid = false;
 
   RaySegment(const glm::vec3& from, const glm::vec3& towards, float maxDistance) : origin(from) {
     const float size = glm::length(towards);
-    if (!(size > 0.0f) || !std::isfinite(size) || !(maxDistance > 0.0f) || !std::isfinite(from.x + from.y + from.z)) return;
+    if (!(size > 0.0f) || !std::isfinite(size) || !(maxDistance > 0.0f) || !std::isfinite(from.x + from.y + from.z)) {
+      return;
+    }
     direction = towards / size;
     length = std::min(maxDistance, kLongestRay);
     valid = true;
   }
-  btVector3 start() const { return ToBullet(origin); }
-  btVector3 end() const { return ToBullet(origin + direction * length); }
 };
 
-glm::vec3 WorldNormal(const btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) {
-  const btVector3 normal = normalInWorldSpace
-                               ? result.m_hitNormalLocal
-                               : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-  return glm::normalize(ToGlm(normal));
-}
+// Walks Bullet's two broadphase trees along the ray, nearer boxes first and
+// none beyond `Visitor::Reach()` (which shrinks as closer hits come in), and
+// tests the objects found: primitives exactly here, meshes with Bullet's
+// triangle ray test. Objects are filtered cheaply first (triggers), and by
+// layer and liveness (which reads the entity) only once they are hit.
+// Bullet's own broadphase ray walk can neither prune nor order, and takes a
+// fresh stack from the heap for every ray.
+template <class Visitor>
+class RayWalk {
+ public:
+  RayWalk(const RaySegment& ray, uint32_t layerMask, bool hitTriggers, Visitor& visitor, std::vector<RayPending>& stack)
+      : from_(ToBullet(ray.origin)),
+        direction_(ToBullet(ray.direction)),
+        layerMask_(layerMask),
+        hitTriggers_(hitTriggers),
+        visitor_(visitor),
+        stack_(stack) {
+    for (int i = 0; i < 3; ++i) inverse_[i] = direction_[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction_[i];
+  }
 
-RaycastHit MakeHit(Collider& collider, const RaySegment& ray, float fraction, const glm::vec3& normal) {
+  void Run(const btDbvtBroadphase& broadphase) {
+    for (const btDbvt& tree : broadphase.m_sets) Walk(tree.m_root);
+  }
+
+ private:
+  // Distance along the ray to where it enters `box`; false when it misses it within reach.
+  bool Enters(const btDbvtVolume& box, float& distance) const {
+    const btVector3 t0 = (box.Mins() - from_) * inverse_;
+    const btVector3 t1 = (box.Maxs() - from_) * inverse_;
+    const float enter = std::max({std::min(t0.x(), t1.x()), std::min(t0.y(), t1.y()), std::min(t0.z(), t1.z()), 0.0f});
+    const float leave = std::min({std::max(t0.x(), t1.x()), std::max(t0.y(), t1.y()), std::max(t0.z(), t1.z())});
+    distance = enter;
+    return enter <= leave && enter <= visitor_.Reach();
+  }
+
+  void Walk(const btDbvtNode* root) {
+    float distance;
+    if (!root || !Enters(root->volume, distance)) return;
+    stack_.clear();
+    stack_.push_back({root, distance});
+    while (!stack_.empty()) {
+      const RayPending pending = stack_.back();
+      stack_.pop_back();
+      if (pending.distance > visitor_.Reach()) continue;  // a nearer hit came in since it was queued
+      const btDbvtNode* node = pending.node;
+      if (node->isleaf()) {
+        Test(*static_cast<const btBroadphaseProxy*>(node->data));
+        continue;
+      }
+      RayPending first{node->childs[0], 0.0f}, second{node->childs[1], 0.0f};
+      const bool hitsFirst = Enters(first.node->volume, first.distance);
+      const bool hitsSecond = Enters(second.node->volume, second.distance);
+      if (hitsFirst && hitsSecond) {
+        if (second.distance < first.distance) std::swap(first, second);
+        Queue(second);
+        Queue(first);
+      } else if (hitsFirst || hitsSecond) {
+        Queue(hitsFirst ? first : second);
+      }
+    }
+  }
+
+  // Queues a node and starts fetching what testing it will read: its
+  // children's boxes, or the object behind a leaf. Tree walks wait on memory
+  // more than on arithmetic.
+  void Queue(const RayPending& pending) {
+    const btDbvtNode* node = pending.node;
+    if (node->isinternal()) {
+      __builtin_prefetch(node->childs[0]);
+      __builtin_prefetch(node->childs[1]);
+    } else {
+      __builtin_prefetch(static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject);
+    }
+    stack_.push_back(pending);
+  }
+
+  void Test(const btBroadphaseProxy& proxy) {
+    const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    if (!hitTriggers_ && (object.getUserIndex2() & collider_flags::trigger)) return;
+    const float reach = visitor_.Reach();
+    RayEntry entry;
+    const RayShapeResult result = IntersectPrimitive(object, from_, direction_, reach, entry);
+    if (result == RayShapeResult::Miss || (result == RayShapeResult::NotPrimitive && !MeshEntry(object, reach, entry))) {
+      return;
+    }
+    auto& collider = *static_cast<Collider*>(object.getUserPointer());
+    if ((layerMask_ >> PhysicsLayer(collider.entity().layer) & 1u) && !collider.destroyQueued()) {
+      visitor_.Hit(collider, entry);
+    }
+  }
+
+  bool MeshEntry(const btCollisionObject& object, float reach, RayEntry& entry) const {
+    const btTransform from(btQuaternion::getIdentity(), from_);
+    const btTransform to(btQuaternion::getIdentity(), from_ + direction_ * reach);
+    btCollisionWorld::ClosestRayResultCallback nearest(from.getOrigin(), to.getOrigin());
+    btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(&object), object.getCollisionShape(),
+                                    object.getWorldTransform(), nearest);
+    if (!nearest.hasHit()) return false;
+    entry.distance = nearest.m_closestHitFraction * reach;
+    entry.normal = nearest.m_hitNormalWorld.normalized();
+    return true;
+  }
+
+  btVector3 from_;
+  btVector3 direction_;
+  btVector3 inverse_;
+  uint32_t layerMask_;
+  bool hitTriggers_;
+  Visitor& visitor_;
+  std::vector<RayPending>& stack_;
+};
+
+RaycastHit MakeHit(Collider& collider, const RaySegment& ray, const RayEntry& entry) {
   RaycastHit hit;
-  hit.distance = fraction * ray.length;
-  hit.point = ray.origin + ray.direction * hit.distance;
-  hit.normal = normal;
+  hit.distance = entry.distance;
+  hit.point = ray.origin + ray.direction * entry.distance;
+  hit.normal = ToGlm(entry.normal);
   hit.collider = &collider;
   hit.transform = &collider.transform();
   hit.rigidbody = collider.attachedRigidbody();
   return hit;
 }
 
-class ClosestHit : public btCollisionWorld::RayResultCallback {
- public:
-  explicit ClosestHit(QueryFilter filter) : filter_(filter) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter_.Accepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+struct NearestHit {
+  float reach;
+  Collider* collider = nullptr;
+  RayEntry entry;
+  float Reach() const { return reach; }
+  void Hit(Collider& hit, const RayEntry& at) {
+    collider = &hit;
+    entry = at;
+    reach = at.distance;
   }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-    m_closestHitFraction = result.m_hitFraction;
-    m_collisionObject = result.m_collisionObject;
-    normal = WorldNormal(result, normalInWorldSpace);
-    return m_closestHitFraction;
-  }
-  glm::vec3 normal{0.0f};
-
- private:
-  QueryFilter filter_;
 };
 
-// Keeps the nearest hit of each collider (a mesh may be crossed several times).
-class EveryHit : public btCollisionWorld::RayResultCallback {
- public:
-  EveryHit(QueryFilter filter, const RaySegment& ray, std::vector<RaycastHit>& hits)
-      : filter_(filter), ray_(ray), hits_(hits) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter_.Accepts(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-    auto& collider = *static_cast<Collider*>(result.m_collisionObject->getUserPointer());
-    const RaycastHit hit = MakeHit(collider, ray_, result.m_hitFraction, WorldNormal(result, normalInWorldSpace));
-    auto known = std::find_if(hits_.begin(), hits_.end(), [&](const RaycastHit& h) { return h.collider == &collider; });
-    if (known == hits_.end()) {
-      hits_.push_back(hit);
-    } else if (hit.distance < known->distance) {
-      *known = hit;
-    }
-    return m_closestHitFraction;
-  }
-
- private:
-  QueryFilter filter_;
-  const RaySegment& ray_;
-  std::vector<RaycastHit>& hits_;
+struct EveryHit {
+  const RaySegment& ray;
+  std::vector<RaycastHit>& hits;
+  float Reach() const { return ray.length; }
+  void Hit(Collider& collider, const RayEntry& entry) { hits.push_back(MakeHit(collider, ray, entry)); }
 };
 
 bool HitsTriggers(QueryTriggerInteraction triggers, bool byDefault) {
@@ -115,13 +182,10 @@ bool PhysicsWorld::RaycastClosest(const glm::vec3& origin, const glm::vec3& dire
   const RaySegment ray(origin, direction, maxDistance);
   if (!ray.valid) return false;
   SyncIfMoved();
-  ClosestHit result({layerMask, HitsTriggers(triggers, queriesHitTriggers)});
-  world_.rayTest(ray.start(), ray.end(), result);
-  if (!result.hasHit()) return false;
-  if (hit) {
-    auto& collider = *static_cast<Collider*>(result.m_collisionObject->getUserPointer());
-    *hit = MakeHit(collider, ray, result.m_closestHitFraction, result.normal);
-  }
+  NearestHit nearest{ray.length};
+  RayWalk<NearestHit>(ray, layerMask, HitsTriggers(triggers, queriesHitTriggers), nearest, rayStack_).Run(broadphase_);
+  if (!nearest.collider) return false;
+  if (hit) *hit = MakeHit(*nearest.collider, ray, nearest.entry);
   return true;
 }
 
@@ -131,8 +195,8 @@ void PhysicsWorld::RaycastEvery(const glm::vec3& origin, const glm::vec3& direct
   const RaySegment ray(origin, direction, maxDistance);
   if (!ray.valid) return;
   SyncIfMoved();
-  EveryHit result({layerMask, HitsTriggers(triggers, queriesHitTriggers)}, ray, hits);
-  world_.rayTest(ray.start(), ray.end(), result);
+  EveryHit every{ray, hits};
+  RayWalk<EveryHit>(ray, layerMask, HitsTriggers(triggers, queriesHitTriggers), every, rayStack_).Run(broadphase_);
   std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 

@@ -28,8 +28,22 @@ void PhysicsWorld::Step(float dt) {
     WriteBackPoses();
   }
   ++steps_;
+  RebalanceAfterManyEntries();
   CollectTriggerPairs();
   DeliverTriggerEvents();
+}
+
+// Objects entering one by one (a scene load) leave Bullet's bounding volume
+// trees lopsided, which slows every ray. Once many have come, and a few quiet
+// steps have let the unmoving ones settle into the broadphase's fixed tree,
+// both trees are rebuilt.
+void PhysicsWorld::RebalanceAfterManyEntries() {
+  constexpr size_t kFewEntries = 64;
+  constexpr int kSettlingSteps = 3;
+  if (++quietSteps_ < kSettlingSteps) return;
+  if (entriesSinceRebalance_ < kFewEntries || entriesSinceRebalance_ * 8 < colliders_.size()) return;
+  broadphase_.optimize();
+  entriesSinceRebalance_ = 0;
 }
 
 bool PhysicsWorld::AnySimulatedBodyAwake() const {
@@ -60,7 +74,7 @@ void PhysicsWorld::WriteBackPoses() {
     const glm::quat rotation = ToGlm(pose.getRotation());
     const glm::vec3 offset = rotation * (collider.center_ * transform.LossyScale());
     transform.SetPositionAndRotation(ToGlm(pose.getOrigin()) - offset, rotation);
-    body.syncedChain = TransformChainStamp(collider.entity());
+    colliders_[body.index].chain = TransformChainStamp(collider.entity());
     world_.updateSingleAabb(object);
   }
 }

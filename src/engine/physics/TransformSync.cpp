@@ -3,32 +3,32 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TransformChain.h"
 
-void PhysicsWorld::SyncAll() {
-  for (size_t i = 0; i < colliders_.size(); ++i) Sync(*colliders_[i]);
+void PhysicsWorld::SyncAll(bool layersToo) {
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    const Registered& registered = colliders_[i];
+    const Entity& entity = *registered.entity;
+    if (TransformChainStamp(entity) == registered.chain && entity.parent() == registered.parent &&
+        (!layersToo || entity.layer == registered.layer)) {
+      continue;
+    }
+    Collider& collider = *registered.collider;
+    if (entity.parent() != registered.parent) {
+      colliders_[i].parent = entity.parent();
+      ColliderBody& body = *collider.body_;
+      Rigidbody* before = body.attached;
+      body.attached = FindAttachedBody(collider);
+      UpdateDriver(before, nullptr);
+      UpdateDriver(body.attached, nullptr);
+    }
+    const bool layerChanged = entity.layer != registered.layer;
+    Resync(collider);
+    if (layerChanged) ApplyMode(collider);
+  }
   probe_.ChangedSinceLastLook();
 }
 
 void PhysicsWorld::SyncIfMoved() {
-  if (probe_.ChangedSinceLastLook()) SyncAll();
-}
-
-void PhysicsWorld::Sync(Collider& collider) {
-  ColliderBody& body = *collider.body_;
-  const Entity& entity = collider.entity();
-  if (TransformChainStamp(entity) == body.syncedChain && entity.layer == body.syncedLayer &&
-      entity.parent() == body.syncedParent) {
-    return;
-  }
-  if (entity.parent() != body.syncedParent) {
-    body.syncedParent = entity.parent();
-    Rigidbody* before = body.attached;
-    body.attached = FindAttachedBody(collider);
-    UpdateDriver(before, nullptr);
-    UpdateDriver(body.attached, nullptr);
-  }
-  const bool layerChanged = entity.layer != body.syncedLayer;
-  Resync(collider);
-  if (layerChanged) ApplyMode(collider);
+  if (probe_.ChangedSinceLastLook()) SyncAll(false);
 }
 
 // Places the collider where its transform is now, rebuilding the shape when the world scale changed.
@@ -39,8 +39,9 @@ void PhysicsWorld::Resync(Collider& collider) {
   const glm::vec3 scale = transform.LossyScale();
   if (glm::abs(scale) != body.shapeScale) RebuildShape(collider, glm::abs(scale));
   Place(collider, transform.Position(), transform.Rotation(), scale);
-  body.syncedChain = TransformChainStamp(entity);
-  body.syncedLayer = entity.layer;
+  Registered& registered = colliders_[body.index];
+  registered.chain = TransformChainStamp(entity);
+  registered.layer = entity.layer;
 }
 
 void PhysicsWorld::Place(Collider& collider, const glm::vec3& position, const glm::quat& rotation,

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "PhysicsFixture.h"
@@ -64,6 +65,20 @@ INSTANTIATE_TEST_SUITE_P(
                     return c;
                   },
                   kDown, 9.5f, {0, 1, 0}},
+        ShapeCase{"capsuleCap",
+                  [](Raycasts& t) {
+                    auto* c = t.Place<CapsuleCollider>("capsule", {1, 0, 1});
+                    c->SetHeight(2.0f);
+                    return c;
+                  },
+                  kDown, 9.0f, {0, 1, 0}},
+        ShapeCase{"turnedBox",
+                  [](Raycasts& t) {
+                    auto* b = t.Box("box", {0, 0, -10}, {2, 2, 2});
+                    b->transform().SetEulerAngles({0, 30, 0});
+                    return b;
+                  },
+                  kForward, 10.0f - 1.0f / std::cos(glm::radians(30.0f)), {0.5f, 0, 0.8660254f}},
         ShapeCase{"scaledSphere",
                   [](Raycasts& t) {
                     auto* s = t.Sphere("ball", {0, 0, -10}, 1.0f);
@@ -179,11 +194,17 @@ TEST_F(Raycasts, TriggersAreLeftOutUnlessAsked) {
 }
 
 TEST_F(Raycasts, RaysStartingInsideAColliderPassThroughIt) {
-  Sphere("shell", {0, 0, 0}, 2.0f);
   Box("wall", {0, 0, -10});
-  RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast(kForward, &hit));
-  EXPECT_EQ(hit.entity()->name, "wall");
+  Collider* shells[] = {Sphere("ball", {0, 0, 0}, 2.0f), Box("box", {0, 0, 0}, {3, 3, 3}),
+                        Place<CapsuleCollider>("capsule", {0, 0.5f, 0})};
+  for (Collider* shell : shells) shell->SetEnabled(false);
+  for (Collider* shell : shells) {
+    shell->SetEnabled(true);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(kForward, &hit)) << shell->entity().name;
+    EXPECT_EQ(hit.entity()->name, "wall") << shell->entity().name;
+    shell->SetEnabled(false);
+  }
 }
 
 TEST_F(Raycasts, RaycastAllListsEachColliderOnceNearestFirst) {
