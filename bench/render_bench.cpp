@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <memory>
 
@@ -15,6 +16,7 @@
 
 #include "engine/all/EngineTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -44,17 +46,33 @@ Display* SharedDisplay() {
   return display.get();
 }
 
-// Times RenderSystem::Render alone, frame after frame, with the GPU drained between frames.
+using Clock = std::chrono::steady_clock;
+
+// Stamp the Render phase's start and end: the first and last systems to draw.
+class RenderStart : public EngineSystem {
+ public:
+  int Order() const override { return INT_MIN; }
+  void Render() override { at = Clock::now(); }
+  Clock::time_point at;
+};
+class RenderEnd : public EngineSystem {
+ public:
+  int Order() const override { return INT_MAX; }
+  void Render() override { at = Clock::now(); }
+  Clock::time_point at;
+};
+
+// Times the Render phase of whole frames (canvases included), with the GPU drained between frames.
 void MeasureSubmission(benchmark::State& state, Engine& engine) {
   RenderSystem& render = engine.System<RenderSystem>();
+  const RenderStart& start = engine.System<RenderStart>();
+  const RenderEnd& end = engine.System<RenderEnd>();
   for (int warmup = 0; warmup < 3; ++warmup) engine.Step(1.0f / 60.0f, true);  // shaders, uploads
   glFinish();
   double totalMs = 0.0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    render.Render();
-    const auto end = std::chrono::steady_clock::now();
-    const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+    engine.Step(1.0f / 60.0f, true);
+    const double ms = std::chrono::duration<double, std::milli>(end.at - start.at).count();
     totalMs += ms;
     state.SetIterationTime(ms / 1000.0);
     glFinish();
