@@ -63,6 +63,7 @@ int PlayCommand(Engine& engine, const CommandLine& options) {
   run.screenshot = options.screenshot;
   run.fixedDt = options.fixedDt;
   run.onEvent = [](const SDL_Event& event) { SdlInput::Feed(event); };
+  if (!options.headless) run.beforeFrame = [] { SdlInput::SyncTextInput(); };
   const int result = RunFrames(engine, run);
   if (options.headless) {
     std::cout << "duskridge: ran " << Time::frameCount << " frames headless in scene \""

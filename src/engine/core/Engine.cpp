@@ -71,21 +71,44 @@ void Engine::SetPrefs(std::unique_ptr<platform::PreferenceStore> store) { prefs_
 
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
   systemsByType_[type] = system.get();
+  if (phaseDepth_ > 0) {
+    // A system made while a phase runs joins the order afterwards, so that the
+    // phase neither skips nor repeats one of the others.
+    systemsAddedInPhase_.push_back(std::move(system));
+    return;
+  }
   auto at = std::upper_bound(systems_.begin(), systems_.end(), system->Order(),
                              [](int order, const auto& s) { return order < s->Order(); });
   systems_.insert(at, std::move(system));
 }
 
+void Engine::JoinSystemsAddedInPhase() {
+  auto added = std::move(systemsAddedInPhase_);
+  systemsAddedInPhase_.clear();
+  for (auto& system : added) {
+    auto at = std::upper_bound(systems_.begin(), systems_.end(), system->Order(),
+                               [](int order, const auto& s) { return order < s->Order(); });
+    systems_.insert(at, std::move(system));
+  }
+}
+
+template <class Call>
+void Engine::RunPhase(Call call) {
+  ++phaseDepth_;
+  for (auto& system : systems_) call(*system);
+  if (--phaseDepth_ == 0 && !systemsAddedInPhase_.empty()) JoinSystemsAddedInPhase();
+}
+
 void Engine::ForEachSystem(void (EngineSystem::*phase)()) {
-  for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*phase)();
+  RunPhase([phase](EngineSystem& s) { (s.*phase)(); });
 }
 
 void Engine::NotifySceneLoaded(Scene& scene) {
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneLoaded(scene);
+  RunPhase([&scene](EngineSystem& s) { s.OnSceneLoaded(scene); });
 }
 
 void Engine::NotifySceneUnloading(Scene& scene) {
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloading(scene);
+  RunPhase([&scene](EngineSystem& s) { s.OnSceneUnloading(scene); });
 }
 
 namespace {
@@ -159,7 +182,7 @@ void Engine::RunFixedSteps() {
     Dispatch([](Component& c) {
       if (c.started_) c.FixedUpdate();
     });
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(dt);
+    RunPhase([dt](EngineSystem& s) { s.FixedStep(dt); });
     ++steps;
   }
   if (steps == kMaxStepsPerFrame) fixedAccumulator_ = std::min<double>(fixedAccumulator_, Time::fixedDeltaTime);

@@ -79,6 +79,9 @@ class Engine {
     bool stopRequested = false;
   };
   void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+  void JoinSystemsAddedInPhase();
+  template <class Call>
+  void RunPhase(Call call);
   void RunFixedSteps();
   void TickRoutines();
   void ProcessDestroyQueue();
@@ -88,6 +91,8 @@ class Engine {
   std::unique_ptr<SceneManagerState> sceneState_;
   std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<std::unique_ptr<EngineSystem>> systemsAddedInPhase_;  // joined once the phase ends
+  int phaseDepth_ = 0;
   std::vector<ScheduledRoutine> routines_;
   RoutineId nextRoutineId_ = 1;
   int tickingRoutine_ = -1;

@@ -19,11 +19,15 @@ std::string StemOf(const std::string& path) { return std::filesystem::path(path)
 SceneManagerState::SceneManagerState(Engine& engine)
     : engine_(engine),
       active_(std::make_unique<Scene>("Untitled", -1)),
-      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
+      loaded_{active_.get(), persistent_.get()} {}
 
 SceneManagerState::~SceneManagerState() { WaitForWorkers(); }
 
-std::vector<Scene*> SceneManagerState::Loaded() { return {active_.get(), persistent_.get()}; }
+void SceneManagerState::SetActive(std::unique_ptr<Scene> scene) {
+  active_ = std::move(scene);
+  loaded_[0] = active_.get();
+}
 
 const std::vector<std::string>& SceneManagerState::BuildList() {
   if (buildList_) return *buildList_;
@@ -45,7 +49,7 @@ const std::vector<std::string>& SceneManagerState::BuildList() {
 Scene& SceneManagerState::CreateEmpty(std::string name) {
   engine_.NotifySceneUnloading(*active_);
   active_->DestroyAll();
-  active_ = std::make_unique<Scene>(std::move(name), -1);
+  SetActive(std::make_unique<Scene>(std::move(name), -1));
   engine_.NotifySceneLoaded(*active_);
   return *active_;
 }
@@ -87,7 +91,7 @@ bool SceneManagerState::Activate(SceneBlueprint blueprint, int buildIndex) {
   }
   engine_.NotifySceneUnloading(*active_);
   active_->DestroyAll();
-  active_ = std::move(next);
+  SetActive(std::move(next));
   for (auto& step : blueprint.onActivate) step(*active_);
   engine_.NotifySceneLoaded(*active_);
   WakeEntities(built);
@@ -191,6 +195,6 @@ int SceneManager::BuildIndexByName(std::string_view name) {
   }
   return -1;
 }
-std::vector<Scene*> SceneManager::LoadedScenes() { return State().Loaded(); }
+std::span<Scene* const> SceneManager::LoadedScenes() { return State().Loaded(); }
 Scene& SceneManager::PersistentScene() { return State().Persistent(); }
 void SceneManager::AddPreparer(Preparer preparer) { State().AddPreparer(std::move(preparer)); }

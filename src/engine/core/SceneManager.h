@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,8 @@ class SceneManager {
   static int sceneCountInBuildSettings();
   static std::string ScenePathByBuildIndex(int buildIndex);
   static int BuildIndexByName(std::string_view name);
-  static std::vector<Scene*> LoadedScenes();
+  // The active scene, then the scene of entities kept across loads.
+  static std::span<Scene* const> LoadedScenes();
   static Scene& PersistentScene();
   // Work run on every parsed scene before activation (on the worker for async loads).
   static void AddPreparer(Preparer preparer);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <future>
+#include <span>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +22,7 @@ class SceneManagerState {
 
   Scene& Active() { return *active_; }
   Scene& Persistent() { return *persistent_; }
-  std::vector<Scene*> Loaded();
+  std::span<Scene* const> Loaded() const { return loaded_; }
   Scene& CreateEmpty(std::string name);
   bool Load(int buildIndex);
   bool Load(std::string_view name);
@@ -42,10 +44,12 @@ class SceneManagerState {
   bool LoadPath(const std::string& assetPath, int buildIndex);
   void SetProgress(AsyncOperation* op, float value);
   void Finish(AsyncOperation& op);
+  void SetActive(std::unique_ptr<Scene> scene);
 
   Engine& engine_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
+  std::array<Scene*, 2> loaded_{};
   std::optional<std::vector<std::string>> buildList_;
   std::vector<SceneManager::Preparer> preparers_;
   std::optional<std::pair<std::string, int>> pending_;
