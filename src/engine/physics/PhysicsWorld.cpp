@@ -34,6 +34,11 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
   return (flags & collider_flags::dynamic) != 0;
 }
 
+bool PairDispatcher::needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) {
+  if ((body0->getUserIndex2() | body1->getUserIndex2()) & collider_flags::trigger) return false;
+  return btCollisionDispatcher::needsCollision(body0, body1);
+}
+
 PhysicsWorld::PhysicsWorld()
     : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_, *this) {
   layerMasks_.fill(0xffffffffu);

@@ -54,6 +54,14 @@ class PairFilter : public btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+// Bullet's dispatcher, told to leave pairs with a trigger alone: they need no
+// contact points, only a yes or no, which the world works out itself each step.
+class PairDispatcher : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
+};
+
 // The physics world behind PhysicsSystem: Bullet's objects, the registered
 // colliders, transform syncing, trigger pairs and their callbacks, and queries.
 class PhysicsWorld {
@@ -160,7 +168,7 @@ class PhysicsWorld {
   static bool NotifyEntity(Entity& entity, Collider& other, TriggerHook hook, Alive alive);
 
   btDefaultCollisionConfiguration configuration_;
-  btCollisionDispatcher dispatcher_;
+  PairDispatcher dispatcher_;
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
   std::vector<btRigidBody*> simulated_;

@@ -3,37 +3,40 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeOverlap.h"
 
 namespace {
 
-bool Touching(const btPersistentManifold& manifold) {
-  for (int i = 0; i < manifold.getNumContacts(); ++i) {
-    if (manifold.getContactPoint(i).getDistance() <= 0.0f) return true;
-  }
-  return false;
-}
-
 Entity* BodyEntityOf(const Rigidbody* rigidbody) { return rigidbody ? &rigidbody->entity() : nullptr; }
+
+bool BoxesOverlap(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+  for (int i = 0; i < 3; ++i) {
+    if (a.m_aabbMin[i] > b.m_aabbMax[i] || b.m_aabbMin[i] > a.m_aabbMax[i]) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
-// Turns this step's touching contacts that involve a trigger into pairs and
-// plans the enter/stay/exit callbacks. A collider waiting to be destroyed
-// counts as gone already: its pairs end now.
+// Finds this step's overlapping pairs with a trigger among the broadphase's
+// pairs and plans the enter/stay/exit callbacks. A collider waiting to be
+// destroyed counts as gone already: its pairs end now.
 void PhysicsWorld::CollectTriggerPairs() {
   events_.clear();
   foundPairs_.clear();
-  const int manifolds = dispatcher_.getNumManifolds();
-  for (int i = 0; i < manifolds; ++i) {
-    const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
-    const btCollisionObject* a = manifold.getBody0();
-    const btCollisionObject* b = manifold.getBody1();
-    if (!((a->getUserIndex2() | b->getUserIndex2()) & collider_flags::trigger) || !Touching(manifold)) continue;
-    if (static_cast<const Collider*>(a->getUserPointer())->destroyQueued() ||
-        static_cast<const Collider*>(b->getUserPointer())->destroyQueued()) {
+  const btBroadphasePairArray& pairs = broadphase_.getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    const btBroadphaseProxy& proxyA = *pairs[i].m_pProxy0;
+    const btBroadphaseProxy& proxyB = *pairs[i].m_pProxy1;
+    const auto& a = *static_cast<const btCollisionObject*>(proxyA.m_clientObject);
+    const auto& b = *static_cast<const btCollisionObject*>(proxyB.m_clientObject);
+    if (!((a.getUserIndex2() | b.getUserIndex2()) & collider_flags::trigger)) continue;
+    if (!BoxesOverlap(proxyA, proxyB) || !ShapesOverlap(a, b)) continue;
+    if (static_cast<const Collider*>(a.getUserPointer())->destroyQueued() ||
+        static_cast<const Collider*>(b.getUserPointer())->destroyQueued()) {
       continue;
     }
-    foundPairs_.push_back(TriggerPairs::Key(static_cast<uint32_t>(a->getUserIndex()), static_cast<uint32_t>(b->getUserIndex())));
+    foundPairs_.push_back(TriggerPairs::Key(static_cast<uint32_t>(a.getUserIndex()), static_cast<uint32_t>(b.getUserIndex())));
   }
   triggers_.Update(foundPairs_, [this](TriggerChange change, uint64_t key) {
     const uint32_t a = TriggerPairs::First(key), b = TriggerPairs::Second(key);

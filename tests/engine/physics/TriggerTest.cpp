@@ -208,3 +208,67 @@ TEST_F(Triggers, FollowsAParentMovingTheCollider) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two colliders, the first a trigger; whether they make a pair after one step.
+struct OverlapCase {
+  const char* name;
+  std::function<Collider*(PhysicsFixture&)> trigger;
+  std::function<Collider*(PhysicsFixture&)> other;
+  bool overlapping;
+};
+
+class TriggerShapes : public PhysicsFixture, public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(TriggerShapes, PairOnlyWhenTheShapesMeet) {
+  GetParam().trigger(*this)->SetIsTrigger(true);
+  GetParam().other(*this);
+  Steps(1);
+  EXPECT_EQ(physics().triggerPairCount(), GetParam().overlapping ? 1 : 0);
+}
+
+Collider* Ball(PhysicsFixture& t, glm::vec3 at, float radius) { return t.Sphere("ball", at, radius); }
+Collider* Pill(PhysicsFixture& t, glm::vec3 at, CapsuleDirection direction = CapsuleDirection::Y) {
+  auto* capsule = t.Place<CapsuleCollider>("pill", at);  // radius 0.5, 2 long
+  capsule->SetDirection(direction);
+  return capsule;
+}
+Collider* Crate(PhysicsFixture& t, glm::vec3 at, float yaw = 0.0f) {
+  auto* box = t.Box("crate", at, {2, 2, 2});
+  box->transform().SetEulerAngles({0, yaw, 0});
+  return box;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachPairOfShapes, TriggerShapes,
+    ::testing::Values(
+        OverlapCase{"ballsTouching", [](auto& t) { return Ball(t, {0, 0, 0}, 1); },
+                    [](auto& t) { return Ball(t, {1.9f, 0, 0}, 1); }, true},
+        OverlapCase{"ballsApart", [](auto& t) { return Ball(t, {0, 0, 0}, 1); },
+                    [](auto& t) { return Ball(t, {2.1f, 0, 0}, 1); }, false},
+        OverlapCase{"ballAtCapsuleSide", [](auto& t) { return Ball(t, {0.9f, 0.4f, 0}, 0.5f); },
+                    [](auto& t) { return Pill(t, {0, 0, 0}); }, true},
+        OverlapCase{"ballAboveCapsuleCap", [](auto& t) { return Ball(t, {0, 1.55f, 0}, 0.5f); },
+                    [](auto& t) { return Pill(t, {0, 0, 0}); }, false},
+        OverlapCase{"ballOnCapsuleCap", [](auto& t) { return Ball(t, {0, 1.45f, 0}, 0.5f); },
+                    [](auto& t) { return Pill(t, {0, 0, 0}); }, true},
+        OverlapCase{"capsulesCrossing", [](auto& t) { return Pill(t, {0, 0, 0}); },
+                    [](auto& t) { return Pill(t, {0, 0, 0.9f}, CapsuleDirection::X); }, true},
+        OverlapCase{"capsulesSideBySide", [](auto& t) { return Pill(t, {0, 0, 0}); },
+                    [](auto& t) { return Pill(t, {1.1f, 0, 0}); }, false},
+        OverlapCase{"ballOffCrateCorner", [](auto& t) { return Ball(t, {1.5f, 1.5f, 0}, 0.6f); },
+                    [](auto& t) { return Crate(t, {0, 0, 0}); }, false},
+        OverlapCase{"ballOnCrateFace", [](auto& t) { return Ball(t, {1.5f, 0, 0}, 0.6f); },
+                    [](auto& t) { return Crate(t, {0, 0, 0}); }, true},
+        OverlapCase{"ballInsideTurnedCrate", [](auto& t) { return Ball(t, {0.2f, 0, 0}, 0.1f); },
+                    [](auto& t) { return Crate(t, {0, 0, 0}, 45); }, true},
+        OverlapCase{"capsuleDeepInCrate", [](auto& t) { return Crate(t, {0, 0, 0}); },
+                    [](auto& t) { return Pill(t, {0.2f, 0, 0}); }, true},
+        OverlapCase{"capsuleBesideTurnedCrate", [](auto& t) { return Crate(t, {0, 0, 0}, 45); },
+                    [](auto& t) { return Pill(t, {2.0f, 0, 0}); }, false},
+        OverlapCase{"cratesTurnedIntoEachOther", [](auto& t) { return Crate(t, {0, 0, 0}, 45); },
+                    [](auto& t) { return Crate(t, {2.3f, 0, 0}); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
