@@ -3,7 +3,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/TransformChain.h"
 
 uint32_t PhysicsWorld::TakeSlot(Collider& collider) {
   uint32_t slot;
@@ -23,11 +22,6 @@ void PhysicsWorld::FreeSlot(uint32_t slot) {
   slots_[slot].collider = nullptr;
   ++slots_[slot].generation;
   freeSlots_.push_back(slot);
-}
-
-PhysicsWorld::Handle PhysicsWorld::HandleOf(const Collider& collider) const {
-  const uint32_t slot = collider.body_->slot;
-  return {slot, slots_[slot].generation};
 }
 
 bool PhysicsWorld::Current(Handle handle) const {

@@ -8,7 +8,6 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/physics/Bounds.h"
 #include "engine/physics/Physics.h"
 
 class Collider;

@@ -139,7 +139,6 @@ class PhysicsWorld {
   // ColliderRegistry.cpp
   uint32_t TakeSlot(Collider& collider);
   void FreeSlot(uint32_t slot);
-  Handle HandleOf(const Collider& collider) const;
   bool Current(Handle handle) const;
   friend class SteppedWorld;
   // BodyBinding.cpp
