@@ -14,6 +14,15 @@
 
 namespace {
 
+// Only the formats Decode promises reach stb_image: Debian 12's stb_image misbehaves
+// on damaged files of some of the others it reads (BMP, PNM, ...).
+bool IsPngOrJpeg(const std::vector<uint8_t>& encoded) {
+  constexpr uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  const bool isPng = encoded.size() >= sizeof png && std::equal(png, png + sizeof png, encoded.begin());
+  const bool isJpeg = encoded.size() >= 2 && encoded[0] == 0xFF && encoded[1] == 0xD8;
+  return isPng || isJpeg;
+}
+
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 void PutPixel(std::vector<uint8_t>& rgba, size_t index, glm::vec4 c) {
@@ -68,7 +77,7 @@ void Texture::SetPixels(int w, int h, std::vector<uint8_t> rgba) {
 }
 
 std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& encoded, std::string* error) {
-  if (encoded.empty() || encoded.size() > static_cast<size_t>(INT_MAX)) {
+  if (!IsPngOrJpeg(encoded) || encoded.size() > static_cast<size_t>(INT_MAX)) {
     if (error) *error = "expected PNG or JPEG data";
     return nullptr;
   }

@@ -60,15 +60,26 @@ TEST(TextureTest, AJpegHuffmanTableOfMoreThan256CodesIsRefused) {
 }
 
 TEST(TextureTest, AnImageClaimingMoreThanTheLargestSideIsRefusedBeforeDecoding) {
-  // A 54-byte BMP header claiming 4 x 8193 pixels, with no pixel data at all.
-  const int32_t height = Texture::kMaxDecodedSide + 1;
-  std::vector<uint8_t> bmp = {'B', 'M', 54, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 4, 0, 0, 0};
-  for (int shift = 0; shift < 32; shift += 8) bmp.push_back(static_cast<uint8_t>(height >> shift));
-  bmp.insert(bmp.end(), {1, 0, 24, 0});
-  bmp.resize(54, 0);
+  // A PNG signature and header claiming 4 x 8193 pixels, with no pixel data at all.
+  const uint32_t height = Texture::kMaxDecodedSide + 1;
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 4};
+  for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(height >> shift));
+  png.insert(png.end(), {8, 2, 0, 0, 0, 0, 0, 0, 0});
   std::string error;
-  EXPECT_EQ(Texture::Decode(bmp, &error), nullptr);
+  EXPECT_EQ(Texture::Decode(png, &error), nullptr);
   EXPECT_THAT(error, ::testing::HasSubstr("4x8193"));
+}
+
+TEST(TextureTest, FormatsOtherThanPngAndJpegAreRefused) {
+  const uint8_t grey[2 * 2 * 3] = {};
+  std::vector<uint8_t> bmp;
+  ASSERT_TRUE(stbi_write_bmp_to_func(Append, &bmp, 2, 2, 3, grey));
+  const std::string ppm = "P6 2 2 255\n" + std::string(12, '\0');
+  for (const std::vector<uint8_t>& image : {bmp, std::vector<uint8_t>(ppm.begin(), ppm.end())}) {
+    std::string error;
+    EXPECT_EQ(Texture::Decode(image, &error), nullptr);
+    EXPECT_THAT(error, ::testing::HasSubstr("PNG or JPEG"));
+  }
 }
 
 TEST(TextureTest, PixelsOfTheWrongSizeBecomeOneWhitePixel) {
