@@ -91,16 +91,16 @@ class RayWalk {
     }
   }
 
-  // Queues a node and starts fetching what testing it will read: its
-  // children's boxes, or the object behind a leaf. Tree walks wait on memory
-  // more than on arithmetic.
+  // Queues a node and starts fetching what testing it will read next: its
+  // children's boxes, or a leaf's proxy. Tree walks wait on memory more than
+  // on arithmetic.
   void Queue(const RayPending& pending) {
     const btDbvtNode* node = pending.node;
     if (node->isinternal()) {
       __builtin_prefetch(node->childs[0]);
       __builtin_prefetch(node->childs[1]);
     } else {
-      __builtin_prefetch(static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject);
+      __builtin_prefetch(node->data);
     }
     stack_.push_back(pending);
   }
