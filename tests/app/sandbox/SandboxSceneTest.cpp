@@ -37,6 +37,7 @@ TEST_F(SandboxTest, TenSecondsHeadlessExerciseTheWholeStack) {
   EXPECT_GE(tally.headHits, 1);
   EXPECT_GE(tally.down, 2);
   EXPECT_EQ(LinesWith(log, "sandbox: shot hit Zombie "), tally.rayHits);
+  for (const LogCapture::Line& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
   for (const char* state : {"Idle", "Walk", "Run", "Attack", "Hit", "Death"}) {
     EXPECT_TRUE(statesSeen.count(state)) << state;
   }

@@ -3,6 +3,7 @@
 #include "app/sandbox/SandboxShooter.h"
 #include "app/sandbox/SandboxWounds.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 
@@ -42,6 +43,8 @@ TEST_F(SandboxShootingTest, AHeadShotDropsACharacterAtOnce) {
   EXPECT_FALSE(StillInTheFight(zombie));
   EXPECT_EQ(LinesWith(log, "sandbox: shot hit Zombie 6/Head at "), 1);
   EXPECT_NE(FindEntity("BloodSpurt"), nullptr);
+  EXPECT_TRUE(shooter->Get<AudioSource>()->isPlaying());
+  EXPECT_TRUE(zombie->Get<AudioSource>()->isPlaying());
   Run(10);
   EXPECT_TRUE(zombie->Get<Animator>()->IsInState("Death"));
 }
