@@ -118,7 +118,7 @@ Options:
   --windowed           open in a window
   --fullscreen         open full screen
   --stats              print frame timings every second
-  --fixed-dt S         advance S seconds per frame instead of wall time
+  --fixed-dt S         advance S seconds per frame instead of wall time (headless: 1/60)
   --data-dir DIR       keep progress and settings in DIR
   --validate-content   check every scene, prefab and catalogue; exit 1 on any problem
   --dump-scene N|NAME  print a scene's entities and component fields

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "app/sandbox/SandboxTypes.h"
 #include "engine/all/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,7 @@ void RegisterAllTypes() {
   static const bool registered = [] {
     RegisterEngineTypes();
     RegisterGameTypes();
+    RegisterSandboxTypes();
     return true;
   }();
   (void)registered;

@@ -61,7 +61,8 @@ int PlayCommand(Engine& engine, const CommandLine& options) {
   run.stats = options.stats;
   run.frames = options.frames >= 0 ? options.frames : (options.headless && options.autoplay ? 600 : -1);
   run.screenshot = options.screenshot;
-  run.fixedDt = options.fixedDt;
+  // Headless frames come as fast as the machine goes; give each one a display frame's worth of game time.
+  run.fixedDt = options.fixedDt > 0.0f ? options.fixedDt : (options.headless ? 1.0f / 60.0f : 0.0f);
   run.onEvent = [](const SDL_Event& event) { SdlInput::Feed(event); };
   if (!options.headless) run.beforeFrame = [] { SdlInput::SyncTextInput(); };
   const int result = RunFrames(engine, run);
