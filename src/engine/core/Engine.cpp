@@ -259,7 +259,10 @@ void Engine::QueueDestroy(Component& component) {
 }
 
 void Engine::ProcessDestroyQueue() {
-  if (destroyQueue_.empty()) return;
+  // A hook that destroys more while this pass runs only queues it: the loop below
+  // picks it up once the current pass has finished visiting its components.
+  if (destroyQueue_.empty() || destroying_) return;
+  destroying_ = true;
   std::vector<Ref<Object>> queue;
   queue.swap(destroyQueue_);
   std::vector<Scene*> touched;
@@ -288,6 +291,7 @@ void Engine::ProcessDestroyQueue() {
   std::sort(touched.begin(), touched.end());
   touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
   for (Scene* scene : touched) scene->RemoveDestroyed();
+  destroying_ = false;
   if (!destroyQueue_.empty()) ProcessDestroyQueue();  // OnDestroy may destroy more
 }
 

@@ -103,6 +103,7 @@ class Engine {
   bool paused_ = false;
   bool inFrame_ = false;
   bool shutDown_ = false;
+  bool destroying_ = false;
   Engine* previous_ = nullptr;
 };
 

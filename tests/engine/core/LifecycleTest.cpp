@@ -87,6 +87,24 @@ TEST_F(Lifecycle, DestroyInsideAFrameIsDeferredAndHandlesGoStale) {
   EXPECT_EQ(FindEntity("victim"), nullptr);
 }
 
+TEST_F(Lifecycle, DestroyFromAnOnDestroyOutsideAFrameFinishesTheFirstPassFirst) {
+  struct Chain : Component {
+    Entity* next = nullptr;
+    void OnDestroy() override {
+      if (next) Destroy(next);
+    }
+  };
+  Entity* first = CreateEntity("first");
+  Entity* second = CreateEntity("second");
+  Ref<Probe> secondProbe = second->Add<Probe>();
+  first->Add<Chain>()->next = second;
+  first->Add<Probe>()->label = "first";
+  Destroy(first);
+  EXPECT_FALSE(secondProbe);
+  EXPECT_EQ(Count("first.OnDestroy"), 1);
+  EXPECT_EQ(Count("probe.OnDestroy"), 1);
+}
+
 TEST_F(Lifecycle, ApplicationQuitReachesEveryComponent) {
   CreateEntity("a")->Add<Probe>()->label = "a";
   auto* b = CreateEntity("b")->Add<Probe>();
