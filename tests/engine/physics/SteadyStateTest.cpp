@@ -1,6 +1,7 @@
 #include <cmath>
 
-#include "AllocationCounter.h"
+#include "BulletAllocations.h"
+#include "support/AllocationCounter.h"
 #include "PhysicsFixture.h"
 
 namespace {
@@ -52,6 +53,7 @@ TEST_F(SteadyState, StepsAndRaysAllocateNothing) {
     physics().FixedStep(Time::fixedDeltaTime);
   };
   for (int n = 0; n < 200; ++n) frame(n);
+  CountBulletAllocations bullet;
   AllocationCounter counter;
   for (int n = 200; n < 300; ++n) frame(n);
   EXPECT_EQ(counter.count(), 0);

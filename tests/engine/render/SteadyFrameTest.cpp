@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "RenderTestSupport.h"
 #include "engine/core/Entity.h"
 #include "engine/render/Light.h"

@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "UiFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"

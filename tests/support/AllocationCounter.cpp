@@ -1,6 +1,4 @@
-#include "AllocationCounter.h"
-
-#include <LinearMath/btAlignedAllocator.h>
+#include "support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -9,18 +7,11 @@
 namespace {
 std::atomic<int64_t> allocations{0};
 std::atomic<int> counting{0};
+}  // namespace
 
-void Count() {
+void AllocationCounter::Note() {
   if (counting.load(std::memory_order_relaxed) > 0) allocations.fetch_add(1, std::memory_order_relaxed);
 }
-
-void* BulletAllocate(size_t size) {
-  Count();
-  return std::malloc(size);
-}
-
-void BulletFree(void* p) { std::free(p); }
-}  // namespace
 
 // AddressSanitizer owns operator new in sanitizer builds; counting happens in the normal build.
 #if defined(__SANITIZE_ADDRESS__)
@@ -30,7 +21,7 @@ bool AllocationCounter::available() { return true; }
 
 namespace {
 void* Allocate(std::size_t size) {
-  Count();
+  AllocationCounter::Note();
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -44,14 +35,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 #endif
 
-// Bullet's default allocator is malloc too, so blocks allocated while counting
-// may be freed after, and the other way round.
-AllocationCounter::AllocationCounter() : start_(allocations.load()) {
-  if (counting++ == 0) btAlignedAllocSetCustom(BulletAllocate, BulletFree);
-}
-
-AllocationCounter::~AllocationCounter() {
-  if (--counting == 0) btAlignedAllocSetCustom(nullptr, nullptr);
-}
-
+AllocationCounter::AllocationCounter() : start_(allocations.load()) { ++counting; }
+AllocationCounter::~AllocationCounter() { --counting; }
 int64_t AllocationCounter::count() const { return allocations.load() - start_; }
