@@ -80,9 +80,15 @@ class Builder {
     if (node.contains("children")) {
       const Json& children = node["children"];
       if (!children.is_array()) scope.Fail(path + "/children", "expected an array of entities");
+      // A bounded hierarchy keeps a hostile or broken file from exhausting the stack.
+      constexpr int kMaxNesting = 256;
+      if (++nesting_ > kMaxNesting) {
+        scope.Fail(path + "/children", "expected at most " + std::to_string(kMaxNesting) + " nested levels");
+      }
       for (size_t i = 0; i < children.size(); ++i) {
         BuildNode(children[i], e, scope, path + "/children/" + std::to_string(i));
       }
+      --nesting_;
     }
     if (node.contains("overrides")) ApplyOverrides(*e, node["overrides"], scope, path + "/overrides");
     return e;
@@ -236,6 +242,7 @@ class Builder {
   std::vector<std::function<void()>> deferred_;
   std::vector<Entity*> created_;
   int depth_ = 0;
+  int nesting_ = 0;
 };
 
 void Scope::Defer(std::function<void()> fixup) { builder_.Defer(std::move(fixup)); }

@@ -161,6 +161,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{R"({"entities": [{"components": [{"type": "Probe", "onHit": [{"target": null, "component": "Probe", "operation": "Fly"}]}]}]})",
                               "/entities/0/components/0/onHit/0/operation"}));
 
+TEST_F(SceneFiles, ADeeplyNestedFileIsRefusedNotAStackOverflow) {
+  auto dir = std::filesystem::temp_directory_path() / ("dr-deep-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "scenes");
+  std::string text = R"({"entities": [)";
+  for (int i = 0; i < 20000; ++i) text += R"({"children": [)";
+  for (int i = 0; i < 20000; ++i) text += "]}";
+  text += "]}";
+  std::ofstream(dir / "scenes" / "deep.json") << text;
+  Assets::SetRoot(dir);
+  auto problems = ValidateSceneFile("scenes/deep.json");
+  Assets::SetRoot(FixtureRoot());
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("nested levels"), std::string::npos) << problems[0].substr(0, 200);
+}
+
 TEST_F(SceneFiles, ABadSceneLeavesTheCurrentSceneInPlace) {
   SceneManager::LoadScene(0);
   LogCapture log;
