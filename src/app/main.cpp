@@ -50,8 +50,8 @@ int DumpSceneCommand(const std::string& scene) {
 int PlayCommand(Engine& engine, const CommandLine& options) {
   if (options.seed) platform::DefaultRandom().Seed(*options.seed);
   if (options.autoplay) {
-    std::cout << "duskridge: the autoplay player arrives with the missions; running the start-up scene "
-                 "without it for now.\n";
+    std::cout << "duskridge: the autoplay player arrives with the missions; running the scene without it "
+                 "for now.\n";
   }
   if (!LoadStartScene(options.scene)) return 1;
   RunOptions run;
