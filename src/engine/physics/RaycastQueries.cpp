@@ -182,7 +182,7 @@ bool PhysicsWorld::RaycastClosest(const glm::vec3& origin, const glm::vec3& dire
   const RaySegment ray(origin, direction, maxDistance);
   if (!ray.valid) return false;
   SyncIfMoved();
-  NearestHit nearest{ray.length};
+  NearestHit nearest{ray.length, nullptr, {}};
   RayWalk<NearestHit>(ray, layerMask, HitsTriggers(triggers, queriesHitTriggers), nearest, rayStack_).Run(broadphase_);
   if (!nearest.collider) return false;
   if (hit) *hit = MakeHit(*nearest.collider, ray, nearest.entry);
