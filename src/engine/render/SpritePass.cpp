@@ -42,6 +42,21 @@ void Attribute(unsigned location, int components, size_t stride, size_t offset) 
                         reinterpret_cast<void*>(offset));
 }
 
+// One vertex array over a vertex and an index buffer, for vertices carrying a
+// position of `positionComponents` floats, a uv and a colour.
+template <class Vertex>
+void MakeQuadVertexArray(unsigned& vertexArray, unsigned& vertices, unsigned& indices, int positionComponents) {
+  glGenVertexArrays(1, &vertexArray);
+  glGenBuffers(1, &vertices);
+  glGenBuffers(1, &indices);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+  Attribute(VertexLayout::kPosition, positionComponents, sizeof(Vertex), offsetof(Vertex, position));
+  Attribute(VertexLayout::kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
+  Attribute(VertexLayout::kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
+}
+
 }  // namespace
 
 SpritePass::~SpritePass() {
@@ -59,25 +74,8 @@ bool SpritePass::Build(std::string* error) {
   context_ = GpuContext::Generation();
   softDot_ = SoftDot();
 
-  glGenVertexArrays(1, &uiVertexArray_);
-  glGenBuffers(1, &uiVertices_);
-  glGenBuffers(1, &uiIndices_);
-  glBindVertexArray(uiVertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_);
-  Attribute(VertexLayout::kPosition, 2, sizeof(UiVertex), offsetof(UiVertex, position));
-  Attribute(VertexLayout::kUv, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
-  Attribute(VertexLayout::kColor, 4, sizeof(UiVertex), offsetof(UiVertex, color));
-
-  glGenVertexArrays(1, &particleVertexArray_);
-  glGenBuffers(1, &particleVertices_);
-  glGenBuffers(1, &particleIndices_);
-  glBindVertexArray(particleVertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, particleVertices_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIndices_);
-  Attribute(VertexLayout::kPosition, 3, sizeof(ParticleVertex), offsetof(ParticleVertex, position));
-  Attribute(VertexLayout::kUv, 2, sizeof(ParticleVertex), offsetof(ParticleVertex, uv));
-  Attribute(VertexLayout::kColor, 4, sizeof(ParticleVertex), offsetof(ParticleVertex, color));
+  MakeQuadVertexArray<UiVertex>(uiVertexArray_, uiVertices_, uiIndices_, 2);
+  MakeQuadVertexArray<ParticleVertex>(particleVertexArray_, particleVertices_, particleIndices_, 3);
   glBindVertexArray(0);
   return true;
 }
