@@ -10,6 +10,7 @@
 
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderBody.h"
+#include "engine/physics/GriddedBroadphase.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TransformChangeProbe.h"
 #include "engine/physics/TriggerPairs.h"
@@ -168,7 +169,7 @@ class PhysicsWorld {
 
   btDefaultCollisionConfiguration configuration_;
   PairDispatcher dispatcher_;
-  btDbvtBroadphase broadphase_;
+  GriddedBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
   std::vector<btRigidBody*> simulated_;
   SteppedWorld world_;

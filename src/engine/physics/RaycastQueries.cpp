@@ -29,13 +29,14 @@ struct RaySegment {
   }
 };
 
-// Walks Bullet's two broadphase trees along the ray, nearer boxes first and
+// Finds the objects along the ray, through the grid of bounds for short rays
+// or down Bullet's two broadphase trees (nearer boxes first) for long ones,
 // none beyond `Visitor::Reach()` (which shrinks as closer hits come in), and
-// tests the objects found: primitives exactly here, meshes with Bullet's
-// triangle ray test. Objects are filtered cheaply first (triggers), and by
-// layer and liveness (which reads the entity) only once they are hit.
-// Bullet's own broadphase ray walk can neither prune nor order, and takes a
-// fresh stack from the heap for every ray.
+// tests them: primitives exactly here, meshes with Bullet's triangle ray test.
+// Objects are filtered cheaply first (triggers), and by layer and liveness
+// (which reads the entity) only once they are hit. Bullet's own broadphase ray
+// walk can neither prune nor order, and takes a fresh stack from the heap for
+// every ray.
 template <class Visitor>
 class RayWalk {
  public:
@@ -49,19 +50,21 @@ class RayWalk {
     for (int i = 0; i < 3; ++i) inverse_[i] = direction_[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction_[i];
   }
 
-  void Run(const btDbvtBroadphase& broadphase) {
+  // Short rays go through the grid of bounds, longer ones down the trees.
+  void Run(GriddedBroadphase& broadphase) {
+    RayGrid& grid = broadphase.grid();
+    if (grid.Suits(from_, visitor_.Reach())) {
+      grid.Walk(from_, direction_, inverse_, [this] { return visitor_.Reach(); },
+                [this](const btBroadphaseProxy& proxy) { Test(proxy); });
+      return;
+    }
     for (const btDbvt& tree : broadphase.m_sets) Walk(tree.m_root);
   }
 
  private:
   // Distance along the ray to where it enters `box`; false when it misses it within reach.
   bool Enters(const btDbvtVolume& box, float& distance) const {
-    const btVector3 t0 = (box.Mins() - from_) * inverse_;
-    const btVector3 t1 = (box.Maxs() - from_) * inverse_;
-    const float enter = std::max({std::min(t0.x(), t1.x()), std::min(t0.y(), t1.y()), std::min(t0.z(), t1.z()), 0.0f});
-    const float leave = std::min({std::max(t0.x(), t1.x()), std::max(t0.y(), t1.y()), std::max(t0.z(), t1.z())});
-    distance = enter;
-    return enter <= leave && enter <= visitor_.Reach();
+    return RayEntersBox(from_, inverse_, box.Mins(), box.Maxs(), visitor_.Reach(), distance);
   }
 
   void Walk(const btDbvtNode* root) {

@@ -4,6 +4,7 @@
 
 #include "PhysicsFixture.h"
 #include "engine/core/Layers.h"
+#include "platform/random/Random.h"
 
 namespace {
 
@@ -269,6 +270,69 @@ TEST_F(Raycasts, BadMeshDataIsReportedAndLeavesTheColliderEmpty) {
   mesh->SetHeightfield({0, 0, 0}, 3, {4, 0, 4});
   EXPECT_TRUE(log.Contains(
       "MeshCollider on \"broken\": expected heights to fill at least 2 rows of heightColumns (2 or more) samples"));
+}
+
+}  // namespace
+
+namespace {
+
+// A crowded yard of every shape, some triggers, a falling body and a ground
+// mesh. Short rays are answered from the grid of bounds and long ones from the
+// broadphase trees: wherever a long ray's hits lie within a short ray's reach,
+// both must find the same colliders at the same distances.
+class RayPaths : public Raycasts {
+ protected:
+  void BuildYard() {
+    Place<MeshCollider>("ground", {0, 0, 0})->SetPlane({200, 0, 200});
+    platform::Random random(5);
+    for (int i = 0; i < 300; ++i) {
+      const glm::vec3 at{random.Range(-40.0f, 40.0f), random.Range(0.0f, 3.0f), random.Range(-40.0f, 40.0f)};
+      Collider* collider = i % 3 == 0   ? static_cast<Collider*>(Sphere("s", at, random.Range(0.2f, 2.0f)))
+                           : i % 3 == 1 ? static_cast<Collider*>(Box("b", at, glm::vec3(random.Range(0.3f, 9.0f))))
+                                        : Place<CapsuleCollider>("c", at);
+      if (i % 10 == 0) collider->SetIsTrigger(true);
+      movers.push_back(&collider->transform());
+    }
+    Sphere("falling", {1, 20, 1})->entity().Add<Rigidbody>();
+  }
+
+  void ExpectRaysAgree(platform::Random& random) {
+    constexpr float kShort = 20.0f;
+    for (int i = 0; i < 200; ++i) {
+      const glm::vec3 from{random.Range(-40.0f, 40.0f), random.Range(0.5f, 4.0f), random.Range(-40.0f, 40.0f)};
+      const glm::vec3 direction =
+          glm::normalize(glm::vec3(random.Range(-1.0f, 1.0f), random.Range(-0.3f, 0.1f), random.Range(-1.0f, 1.0f)));
+      const auto triggers = i % 2 ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore;
+      std::vector<RaycastHit> near = Physics::RaycastAll(from, direction, kShort, Physics::allLayers, triggers);
+      std::vector<RaycastHit> far = Physics::RaycastAll(from, direction, 1000.0f, Physics::allLayers, triggers);
+      std::erase_if(far, [](const RaycastHit& hit) { return hit.distance > kShort; });
+      ASSERT_EQ(near.size(), far.size()) << "ray " << i;
+      for (size_t h = 0; h < near.size(); ++h) {
+        EXPECT_EQ(near[h].collider, far[h].collider) << "ray " << i;
+        EXPECT_NEAR(near[h].distance, far[h].distance, 1e-4f) << "ray " << i;
+      }
+      RaycastHit nearest;
+      ASSERT_EQ(Physics::Raycast(from, direction, &nearest, kShort, Physics::allLayers, triggers), !far.empty());
+      if (!far.empty()) {
+        EXPECT_EQ(nearest.collider, far.front().collider) << "ray " << i;
+      }
+    }
+  }
+
+  std::vector<Transform*> movers;
+};
+
+TEST_F(RayPaths, ShortAndLongRaysFindTheSameColliders) {
+  BuildYard();
+  platform::Random random(9);
+  ExpectRaysAgree(random);
+  for (size_t i = 0; i < movers.size(); i += 2) {
+    const glm::vec3 shift{random.Range(-12.0f, 12.0f), 0, random.Range(-12.0f, 12.0f)};
+    movers[i]->SetPosition(movers[i]->Position() + shift);
+  }
+  for (size_t i = 1; i < movers.size(); i += 5) movers[i]->SetLocalScale(glm::vec3(2.5f));
+  Steps(30);
+  ExpectRaysAgree(random);
 }
 
 }  // namespace
