@@ -22,7 +22,7 @@
 class RayGrid {
  public:
   // Longer rays cross so many cells that the tree walk is cheaper.
-  static constexpr float kLongestRay = 24.0f;
+  static constexpr float kLongestRay = 64.0f;
 
   // The object's bounds were set (it entered, moved or changed shape).
   void Place(const btBroadphaseProxy& proxy);
