@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/all/EngineTypes.h"
@@ -14,20 +13,9 @@
 #include "engine/core/World.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/Texture.h"
+#include "support/display/OffscreenDisplay.h"
 
 namespace {
-
-// SDL unloads the GL driver with its last window and Mesa leaves a little memory
-// behind, which LeakSanitizer cannot name once the library is gone; keep them
-// loaded for the whole program, as the game does for its one display.
-void KeepVideoDriverLoaded() {
-  static const bool loaded = [] {
-    const char* driver = std::getenv("DR_VIDEO_DRIVER");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver && *driver ? driver : "offscreen");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
-  }();
-  (void)loaded;
-}
 
 // Counts frames and whether the application quit reached it.
 class FrameCounter : public Component {

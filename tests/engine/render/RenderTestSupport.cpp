@@ -1,8 +1,5 @@
 #include "RenderTestSupport.h"
 
-#include <cstdlib>
-
-#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Entity.h"
@@ -10,19 +7,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/particles/ParticleTypes.h"
-
-// SDL unloads the GL driver with its last window, and Mesa leaves a little
-// memory behind each time, which LeakSanitizer cannot name once the library is
-// gone. The test program keeps SDL's video and GL library loaded throughout, as
-// the game does for its one display.
-void KeepVideoDriverLoaded() {
-  static const bool loaded = [] {
-    const char* driver = std::getenv("DR_VIDEO_DRIVER");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver && *driver ? driver : "offscreen");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
-  }();
-  (void)loaded;
-}
 
 void LoadGalleryWithoutUi() {
   SceneBlueprint blueprint = ReadSceneFile("scenes/gallery.json");
@@ -34,13 +18,8 @@ void LoadGalleryWithoutUi() {
 }
 
 void OffscreenRenderTest::SetUp() {
-  KeepVideoDriverLoaded();
-  DisplayOptions options;
-  options.offscreen = true;
-  options.width = kWidth;
-  options.height = kHeight;
   std::string error;
-  display_ = Display::Open(options, &error);
+  display_ = OpenOffscreenDisplay(kWidth, kHeight, &error);
   ASSERT_TRUE(display_) << "rendering tests need an OpenGL context: " << error;
   RegisterRenderTypes();
   RegisterParticleTypes();

@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "support/display/OffscreenDisplay.h"
 
 // An engine drawing into an offscreen display. A machine that cannot give a GL
 // context fails these tests: CI must provide one (Mesa llvmpipe through EGL).
@@ -39,8 +40,6 @@ class OffscreenRenderTest : public ::testing::Test {
   std::vector<uint8_t> pixels_;
 };
 
-// Keeps SDL's video driver and GL library loaded for the rest of the program.
-void KeepVideoDriverLoaded();
 // The gallery scene without its UI section, whose widget types live in the UI
 // library above this one.
 void LoadGalleryWithoutUi();

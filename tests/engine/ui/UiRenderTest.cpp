@@ -1,7 +1,4 @@
-#include <cstdlib>
 #include <memory>
-
-#include <SDL.h>
 
 #include <gmock/gmock.h>
 
@@ -11,20 +8,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/display/OffscreenDisplay.h"
 
 namespace {
-
-// SDL unloads the GL driver with its last display and Mesa leaves a little
-// memory behind that LeakSanitizer cannot name once the library is gone; the
-// test program keeps SDL's video and GL library loaded, as the game does.
-void KeepVideoDriverLoaded() {
-  static const bool loaded = [] {
-    const char* driver = std::getenv("DR_VIDEO_DRIVER");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver && *driver ? driver : "offscreen");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
-  }();
-  (void)loaded;
-}
 
 // Canvases drawn by the real renderer into an offscreen display (Mesa through
 // EGL in CI, as the render tests do), read back pixel by pixel.
@@ -34,13 +20,8 @@ class UiRender : public ::testing::Test {
   static constexpr int kHeight = 180;
 
   void SetUp() override {
-    KeepVideoDriverLoaded();
-    DisplayOptions options;
-    options.offscreen = true;
-    options.width = kWidth;
-    options.height = kHeight;
     std::string error;
-    display = Display::Open(options, &error);
+    display = OpenOffscreenDisplay(kWidth, kHeight, &error);
     ASSERT_TRUE(display) << "UI rendering tests need an OpenGL context: " << error;
     RegisterUiTypes();
     engine = std::make_unique<Engine>();
