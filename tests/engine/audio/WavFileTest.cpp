@@ -4,22 +4,12 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipLoader.h"
+#include "engine/audio/RiffWriting.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/ContentError.h"
 #include "platform/TempFolder.h"
 
 namespace {
-
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void PutU16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void PutTag(std::vector<uint8_t>& out, const char* tag) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
-}
 
 // A WAV file built chunk by chunk, so tests can vary each part.
 struct WavBuilder {
