@@ -137,26 +137,38 @@ void StillWorldStep(benchmark::State& state) {
   state.counters["colliders"] = physics.colliderCount();
 }
 
-// Rays of range(0) metres from head height in random level directions, in a 2 000-collider world.
-void Rays(benchmark::State& state) {
-  Engine engine;
-  RegisterPhysicsTypes();
-  platform::Random random(9);
-  BuildStatics(2000, random);
-  const float length = static_cast<float>(state.range(0));
+// 1 024 rays from head height in random level directions.
+std::vector<Ray> LevelRays(platform::Random& random) {
   std::vector<Ray> rays(1024);
   for (Ray& ray : rays) {
     const float angle = random.Range(0.0f, 6.2831853f);
     ray = {Anywhere(random, 1.5f), {std::cos(angle), -0.02f, std::sin(angle)}};
   }
-  for (int i = 0; i < 4; ++i) engine.System<PhysicsSystem>().FixedStep(kDt);  // the trees settle
+  return rays;
+}
+
+// Times `cast(ray)` over the rays in turn and reports the share that hit.
+template <class Cast>
+void TimeRays(benchmark::State& state, const std::vector<Ray>& rays, Cast&& cast) {
   size_t i = 0;
   int hits = 0;
   for (auto _ : state) {
-    hits += Physics::Raycast(rays[i++ & 1023], length) ? 1 : 0;
+    hits += cast(rays[i++ & 1023]) ? 1 : 0;
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
+// Rays of range(0) metres in a 2 000-collider world.
+void Rays(benchmark::State& state) {
+  Engine engine;
+  RegisterPhysicsTypes();
+  platform::Random random(9);
+  BuildStatics(2000, random);
+  const std::vector<Ray> rays = LevelRays(random);
+  for (int i = 0; i < 4; ++i) engine.System<PhysicsSystem>().FixedStep(kDt);  // the trees settle
+  const float length = static_cast<float>(state.range(0));
+  TimeRays(state, rays, [length](const Ray& ray) { return Physics::Raycast(ray, length); });
 }
 
 // Bullet's own world ray query over a copy of the same shapes: the reference
@@ -224,21 +236,11 @@ void BulletRays(benchmark::State& state) {
   RegisterPhysicsTypes();
   platform::Random random(9);
   BuildStatics(2000, random);
-  const float length = static_cast<float>(state.range(0));
-  std::vector<Ray> rays(1024);
-  for (Ray& ray : rays) {
-    const float angle = random.Range(0.0f, 6.2831853f);
-    ray = {Anywhere(random, 1.5f), {std::cos(angle), -0.02f, std::sin(angle)}};
-  }
+  const std::vector<Ray> rays = LevelRays(random);
   PlainBulletWorld plain;
   plain.CopyScene();
-  size_t i = 0;
-  int hits = 0;
-  for (auto _ : state) {
-    hits += plain.Raycast(rays[i++ & 1023], length) ? 1 : 0;
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+  const float length = static_cast<float>(state.range(0));
+  TimeRays(state, rays, [&plain, length](const Ray& ray) { return plain.Raycast(ray, length); });
 }
 
 // A ray right after one collider moved: every such ray pays a check of all 2 000 colliders.
