@@ -6,6 +6,8 @@ find_package(CURL REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(glm REQUIRED)
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
@@ -27,7 +29,7 @@ target_compile_definitions(deps::glm INTERFACE GLM_FORCE_SILENT_WARNINGS GLM_ENA
 
 add_library(deps::platform INTERFACE IMPORTED)
 target_link_libraries(deps::platform INTERFACE SQLite::SQLite3 CURL::libcurl pugixml::pugixml
-                      nlohmann_json::nlohmann_json Threads::Threads)
+                      nlohmann_json::nlohmann_json Threads::Threads PNG::PNG JPEG::JPEG)
 target_include_directories(deps::platform INTERFACE ${STB_INCLUDE_DIR})
 target_link_libraries(deps::platform INTERFACE ${STB_LIB})
 

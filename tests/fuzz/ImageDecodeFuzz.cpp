@@ -1,17 +1,13 @@
 // The renderer's image decoding on arbitrary bytes, as textures arrive from the
 // assets folder and from downloads: a decode either fails with a reason or gives
 // a texture whose pixels fill exactly its size.
-#include <stb_image.h>
-
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "engine/render/JpegHuffmanTables.h"
 #include "engine/render/Texture.h"
+#include "platform/images/ImageDecoding.h"
 
 namespace {
 
@@ -20,16 +16,11 @@ namespace {
 // out to keep the fuzzer fast (the limit itself still runs: larger claims decode).
 constexpr long long kLargestDecodedPixels = 1 << 20;
 
-// Asks stb_image for the size only of data Decode would hand to it.
 bool ClaimsALargeButAllowedSize(const std::vector<uint8_t>& encoded) {
-  constexpr uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  const bool png = encoded.size() >= sizeof signature && std::equal(signature, std::end(signature), encoded.begin());
-  const bool jpeg = encoded.size() >= 2 && encoded[0] == 0xFF && encoded[1] == 0xD8;
-  if (!(png || jpeg) || !JpegHuffmanTablesFit(encoded)) return false;
-  int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(encoded.data(), static_cast<int>(encoded.size()), &w, &h, &channels)) return false;
-  const bool allowed = w <= Texture::kMaxDecodedSide && h <= Texture::kMaxDecodedSide;
-  return allowed && static_cast<long long>(w) * h > kLargestDecodedPixels;
+  const auto size = platform::images::ReadImageSize(encoded);
+  if (!size) return false;
+  const bool allowed = size->width <= Texture::kMaxDecodedSide && size->height <= Texture::kMaxDecodedSide;
+  return allowed && static_cast<long long>(size->width) * size->height > kLargestDecodedPixels;
 }
 
 }  // namespace

@@ -1,27 +1,15 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
-
-#include <stb_image.h>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/render/GpuContext.h"
-#include "engine/render/JpegHuffmanTables.h"
 #include "platform/files/Files.h"
-#include <optional>
+#include "platform/images/ImageDecoding.h"
 
 namespace {
-
-// Only the formats Decode promises reach stb_image: Debian 12's stb_image misbehaves
-// on damaged files of some of the others it reads (BMP, PNM, ...).
-bool IsPngOrJpeg(const std::vector<uint8_t>& encoded) {
-  constexpr uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  const bool isPng = encoded.size() >= sizeof png && std::equal(png, png + sizeof png, encoded.begin());
-  const bool isJpeg = encoded.size() >= 2 && encoded[0] == 0xFF && encoded[1] == 0xD8;
-  return isPng || isJpeg;
-}
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -77,35 +65,15 @@ void Texture::SetPixels(int w, int h, std::vector<uint8_t> rgba) {
 }
 
 std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& encoded, std::string* error) {
-  if (!IsPngOrJpeg(encoded) || encoded.size() > static_cast<size_t>(INT_MAX)) {
-    if (error) *error = "expected PNG or JPEG data";
-    return nullptr;
+  std::optional<platform::images::DecodedImage> image = platform::images::DecodeImage(encoded, kMaxDecodedSide, error);
+  if (!image) return nullptr;
+  // Images decode top row first; textures keep the bottom row first.
+  const size_t rowBytes = static_cast<size_t>(image->width) * 4;
+  uint8_t* rows = image->rgba.data();
+  for (int top = 0, bottom = image->height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(rows + top * rowBytes, rows + (top + 1) * rowBytes, rows + bottom * rowBytes);
   }
-  if (!JpegHuffmanTablesFit(encoded)) {
-    if (error) *error = "expected a PNG or JPEG image (a JPEG Huffman table holds more than 256 codes)";
-    return nullptr;
-  }
-  int w = 0, h = 0, channels = 0;
-  const int size = static_cast<int>(encoded.size());
-  if (stbi_info_from_memory(encoded.data(), size, &w, &h, &channels) &&
-      (w > kMaxDecodedSide || h > kMaxDecodedSide)) {
-    if (error) {
-      *error = "expected an image of at most " + std::to_string(kMaxDecodedSide) + " pixels a side, found " +
-               std::to_string(w) + "x" + std::to_string(h);
-    }
-    return nullptr;
-  }
-  stbi_uc* data = stbi_load_from_memory(encoded.data(), size, &w, &h, &channels, 4);
-  if (!data) {
-    if (error) *error = std::string("expected a PNG or JPEG image (") + stbi_failure_reason() + ")";
-    return nullptr;
-  }
-  // stb_image decodes top row first; textures keep the bottom row first.
-  const size_t rowBytes = static_cast<size_t>(w) * 4;
-  std::vector<uint8_t> rgba(rowBytes * h);
-  for (int y = 0; y < h; ++y) std::copy_n(data + (h - 1 - y) * rowBytes, rowBytes, rgba.data() + y * rowBytes);
-  stbi_image_free(data);
-  return FromPixels(w, h, std::move(rgba));
+  return FromPixels(image->width, image->height, std::move(image->rgba));
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, std::string* error) {

@@ -35,7 +35,7 @@ class Texture : public Asset {
   // The largest width or height Decode accepts: beyond most GPUs' texture limit,
   // and a file of a few bytes may claim any size.
   static constexpr int kMaxDecodedSide = 8192;
-  // Decodes PNG or JPEG bytes (stb_image); null with a reason on failure.
+  // Decodes PNG or JPEG bytes; null with a reason on failure.
   static std::shared_ptr<Texture> Decode(const std::vector<uint8_t>& encoded, std::string* error);
   static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file, std::string* error);
 

@@ -42,29 +42,12 @@ TEST(TextureTest, DamagedImageDataIsRefusedWithAReason) {
   EXPECT_THAT(error, ::testing::HasSubstr("PNG or JPEG"));
 }
 
-TEST(TextureTest, AJpegHuffmanTableOfMoreThan256CodesIsRefused) {
-  const uint8_t grey[4 * 4 * 3] = {};
-  std::vector<uint8_t> jpeg;
-  ASSERT_TRUE(stbi_write_jpg_to_func(Append, &jpeg, 4, 4, 3, grey, 90));
-  std::string error;
-  ASSERT_TRUE(Texture::Decode(jpeg, &error)) << error;
-  // After the start-of-image marker, an unused AC table declaring 2 + 255 = 257 codes.
-  std::vector<uint8_t> table = {0xFF, 0xC4, 0x01, 0x14, 0x13};
-  table.insert(table.end(), 14, 0);
-  table.push_back(2);
-  table.push_back(255);
-  table.insert(table.end(), 257, 0);
-  jpeg.insert(jpeg.begin() + 2, table.begin(), table.end());
-  EXPECT_EQ(Texture::Decode(jpeg, &error), nullptr);
-  EXPECT_THAT(error, ::testing::HasSubstr("Huffman"));
-}
-
 TEST(TextureTest, AnImageClaimingMoreThanTheLargestSideIsRefusedBeforeDecoding) {
   // A PNG signature and header claiming 4 x 8193 pixels, with no pixel data at all.
   const uint32_t height = Texture::kMaxDecodedSide + 1;
   std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 4};
   for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(height >> shift));
-  png.insert(png.end(), {8, 2, 0, 0, 0, 0, 0, 0, 0});
+  png.insert(png.end(), {8, 2, 0, 0, 0, 0xb9, 0xe3, 0xa1, 0x06});  // ... and its checksum
   std::string error;
   EXPECT_EQ(Texture::Decode(png, &error), nullptr);
   EXPECT_THAT(error, ::testing::HasSubstr("4x8193"));

@@ -1,0 +1,116 @@
+// JPEG through libjpeg-turbo. libjpeg reports a fatal error by calling error_exit, which must
+// not return; here it jumps back to the decode that is running, which then releases the
+// decompressor and refuses the image. Warnings (a truncated scan, say) are not fatal: libjpeg
+// fills in what is missing, as other viewers do.
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include "platform/images/ImageDecoders.h"
+
+namespace platform::images {
+namespace {
+
+// A progressive JPEG of a few kilobytes can hold thousands of scans, each a full pass over the
+// image; real images use about ten.
+constexpr int kMaxScans = 500;
+
+struct JpegErrors {
+  jpeg_error_mgr manager{};
+  std::jmp_buf fatal{};
+  char message[JMSG_LENGTH_MAX] = {};
+};
+
+[[noreturn]] void JumpOnFatalError(j_common_ptr info) {
+  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+  info->err->format_message(info, errors->message);
+  std::longjmp(errors->fatal, 1);
+}
+
+void IgnoreMessage(j_common_ptr, int) {}
+
+void LimitScans(j_common_ptr info) {
+  auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+  if (decompress->input_scan_number > kMaxScans) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    std::snprintf(errors->message, sizeof errors->message, "more than %d scans", kMaxScans);
+    std::longjmp(errors->fatal, 1);
+  }
+}
+
+// One decompressor with its error handling; destroyed however the decode ends. The caller
+// arms `errors.fatal` with setjmp before each call into libjpeg.
+struct JpegReading {
+  JpegErrors errors;
+  jpeg_progress_mgr progress{};
+  jpeg_decompress_struct info{};
+
+  explicit JpegReading(std::span<const uint8_t> encoded) {
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = JumpOnFatalError;
+    errors.manager.emit_message = IgnoreMessage;
+    jpeg_create_decompress(&info);
+    progress.progress_monitor = LimitScans;
+    info.progress = &progress;
+    jpeg_mem_src(&info, encoded.data(), static_cast<unsigned long>(encoded.size()));
+  }
+  ~JpegReading() { jpeg_destroy_decompress(&info); }
+  JpegReading(const JpegReading&) = delete;
+  JpegReading& operator=(const JpegReading&) = delete;
+
+  std::string Reason() const { return std::string("expected a JPEG image (") + errors.message + ")"; }
+};
+
+// The decode itself. Its results go through references to the caller's objects, so that
+// after a jump back to the setjmp here they hold what was last stored, not stale registers.
+bool DecodeInto(JpegReading& reading, int maxSide, DecodedImage& decoded, std::string& reason) {
+  if (setjmp(reading.errors.fatal)) {
+    reason = reading.Reason();
+    return false;
+  }
+  jpeg_decompress_struct& info = reading.info;
+  jpeg_read_header(&info, TRUE);
+  const ImageSize claimed{static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
+  if (claimed.width > maxSide || claimed.height > maxSide) {
+    reason = OversizeReason(claimed, maxSide);
+    return false;
+  }
+  info.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&info);
+  decoded.width = static_cast<int>(info.output_width);
+  decoded.height = static_cast<int>(info.output_height);
+  const size_t rowBytes = static_cast<size_t>(decoded.width) * 4;
+  decoded.rgba.resize(rowBytes * static_cast<size_t>(decoded.height));
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = decoded.rgba.data() + info.output_scanline * rowBytes;
+    if (jpeg_read_scanlines(&info, &row, 1) != 1) {
+      reason = "expected a JPEG image (no more rows)";
+      return false;
+    }
+  }
+  jpeg_finish_decompress(&info);
+  return true;
+}
+
+}  // namespace
+
+std::optional<ImageSize> ReadJpegSize(std::span<const uint8_t> encoded) {
+  JpegReading reading(encoded);
+  if (setjmp(reading.errors.fatal)) return std::nullopt;
+  jpeg_read_header(&reading.info, TRUE);
+  return ImageSize{static_cast<int>(reading.info.image_width), static_cast<int>(reading.info.image_height)};
+}
+
+std::optional<DecodedImage> DecodeJpeg(std::span<const uint8_t> encoded, int maxSide, std::string* error) {
+  JpegReading reading(encoded);
+  DecodedImage decoded;
+  std::string reason;
+  if (!DecodeInto(reading, maxSide, decoded, reason)) {
+    if (error) *error = reason;
+    return std::nullopt;
+  }
+  return decoded;
+}
+
+}  // namespace platform::images
