@@ -21,6 +21,7 @@ class ScratchAssets {
 
   void Write(const std::string& assetPath, std::string_view bytes) const;
   void Write(const std::string& assetPath, const uint8_t* data, size_t size) const;
+  const std::filesystem::path& root() const { return root_; }
 
  private:
   ScratchAssets();
