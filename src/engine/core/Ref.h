@@ -5,7 +5,11 @@
 
 #include "engine/core/Object.h"
 
-// A weak handle to an entity, a component or an asset. It tests false once its
+// The liveness token of an object. Types that live inside an object (an
+// entity's transform) declare their own overload beside themselves.
+inline const std::shared_ptr<bool>& LifeTokenOf(const Object& object) { return object.LifeToken(); }
+
+// A weak handle to an entity, a component, a transform or an asset. It tests false once its
 // target is destroyed: the liveness test the game relies on ("== null").
 template <class T>
 class Ref {
@@ -18,7 +22,7 @@ class Ref {
 
   void Reset(T* target = nullptr) {
     target_ = target;
-    life_ = target ? static_cast<const Object*>(target)->LifeToken() : nullptr;
+    life_ = target ? LifeTokenOf(*target) : nullptr;
   }
 
   T* Get() const { return life_ && *life_ ? target_ : nullptr; }
@@ -28,6 +32,7 @@ class Ref {
   operator T*() const { return Get(); }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+  friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
 
  private:

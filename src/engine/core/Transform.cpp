@@ -37,6 +37,8 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
   return parent ? parent->transform().LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
+const std::shared_ptr<bool>& LifeTokenOf(const Transform& transform) { return transform.entity().LifeToken(); }
+
 glm::vec3 Transform::Position() const {
   Entity* parent = owner_.parent();
   return parent ? parent->transform().TransformPoint(localPosition_) : localPosition_;

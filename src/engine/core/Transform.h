@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 class Entity;
+class Transform;
+
+// A transform lives as long as its entity: `Ref<Transform>` tests the entity.
+const std::shared_ptr<bool>& LifeTokenOf(const Transform& transform);
 
 // Placement of an entity: local position, rotation and scale relative to its
 // parent, and the world placement derived from the parent chain.

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RayShapes.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace {
 

@@ -259,6 +259,26 @@ TEST_F(Raycasts, ReportsTheAttachedRigidbody) {
   EXPECT_EQ(hit.rigidbody, nullptr);
 }
 
+// A hit kept past the destroy of what it hit reads null instead of freed memory.
+TEST_F(Raycasts, AHitKeptPastADestroyReadsNull) {
+  Entity* zombie = CreateEntity("zombie");
+  zombie->Add<Rigidbody>()->SetIsKinematic(true);
+  SphereCollider* head = Place<SphereCollider>("head", {0, 0, -10}, zombie);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(kForward, &hit));
+  Destroy(static_cast<Component*>(head));
+  EXPECT_FALSE(hit.collider);
+  EXPECT_EQ(hit.entity(), nullptr);
+  ASSERT_TRUE(hit.transform);
+  EXPECT_EQ(hit.transform->entity().name, "head");
+  ASSERT_TRUE(hit.rigidbody);
+
+  Destroy(zombie);
+  EXPECT_FALSE(hit.transform);
+  EXPECT_FALSE(hit.rigidbody);
+  EXPECT_EQ(hit.collider.Get(), nullptr);
+}
+
 TEST_F(Raycasts, BadMeshDataIsReportedAndLeavesTheColliderEmpty) {
   LogCapture log;
   auto* mesh = Place<MeshCollider>("broken", {0, 0, -5});
