@@ -3,6 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorParameterSetter.h"
 #include "engine/animation/AnimatorController.h"
 
 void RegisterAnimationTypes() {
@@ -19,6 +20,7 @@ void RegisterAnimationTypes() {
   registry.Register<AnimatorTransition>();
   registry.Register<AnimatorController>();
   registry.Register<Animator>();
+  registry.Register<AnimatorParameterSetter>();
   registry.Register<Animation>();
   RegisterAnimationClipLoader();
   RegisterAnimatorControllerLoader();

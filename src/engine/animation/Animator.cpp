@@ -49,6 +49,7 @@ bool Animator::Bind() {
   bound_ = controller;
   bindings_.clear();
   values_.clear();
+  floats_.clear();
   blending_ = false;
   current_ = {};
   if (!controller) return false;
@@ -57,7 +58,10 @@ bool Animator::Bind() {
     bindings_.push_back(state.clip ? rig_.Bind(state.clip) : ClipBinding{});
   }
   for (const AnimatorParameter& p : controller->parameters) {
-    values_.push_back(p.type == AnimatorParameterType::Int ? p.defaultValue : 0);
+    values_.push_back(p.type == AnimatorParameterType::Int ? p.defaultValue
+                      : p.type == AnimatorParameterType::Bool ? (p.defaultBool ? 1 : 0)
+                                                             : 0);
+    floats_.push_back(p.type == AnimatorParameterType::Float ? p.defaultFloat : 0.0f);
   }
   current_.state = controller->defaultStateIndex();
   ++stateChanges_;
@@ -68,9 +72,8 @@ int Animator::ParameterIndex(std::string_view parameter, AnimatorParameterType t
   if (!EnsureBound()) return -1;
   const int index = controller->FindParameter(parameter);
   if (index < 0 || controller->parameters[index].type != type) {
-    Log::Error("Animator on \"" + entity().name + "\": no " +
-               (type == AnimatorParameterType::Int ? "Int" : "Trigger") + " parameter \"" + std::string(parameter) +
-               "\" in " + controller->path);
+    Log::Error("Animator on \"" + entity().name + "\": no " + ParameterTypeName(type) + " parameter \"" +
+               std::string(parameter) + "\" in " + controller->path);
     return -1;
   }
   return index;
@@ -83,6 +86,24 @@ void Animator::SetInteger(std::string_view parameter, int value) {
 int Animator::GetInteger(std::string_view parameter) const {
   const int i = ParameterIndex(parameter, AnimatorParameterType::Int);
   return i >= 0 ? values_[i] : 0;
+}
+
+void Animator::SetFloat(std::string_view parameter, float value) {
+  if (int i = ParameterIndex(parameter, AnimatorParameterType::Float); i >= 0) floats_[i] = value;
+}
+
+float Animator::GetFloat(std::string_view parameter) const {
+  const int i = ParameterIndex(parameter, AnimatorParameterType::Float);
+  return i >= 0 ? floats_[i] : 0.0f;
+}
+
+void Animator::SetBool(std::string_view parameter, bool value) {
+  if (int i = ParameterIndex(parameter, AnimatorParameterType::Bool); i >= 0) values_[i] = value ? 1 : 0;
+}
+
+bool Animator::GetBool(std::string_view parameter) const {
+  const int i = ParameterIndex(parameter, AnimatorParameterType::Bool);
+  return i >= 0 && values_[i] != 0;
 }
 
 void Animator::SetTrigger(const std::string& parameter) {
@@ -148,18 +169,25 @@ bool Animator::ExitTimePassed(const Playback& playback, float exitTime) const {
   return pass >= 0.0f && exitTime + pass > before;
 }
 
+bool Animator::Holds(const AnimatorCondition& c) const {
+  const int value = values_[c.parameterIndex];
+  const bool isFloat = controller->parameters[c.parameterIndex].type == AnimatorParameterType::Float;
+  const float number = isFloat ? floats_[c.parameterIndex] : static_cast<float>(value);
+  switch (c.mode) {
+    case ConditionMode::Trigger:
+    case ConditionMode::True: return value != 0;
+    case ConditionMode::False: return value == 0;
+    case ConditionMode::Equals: return number == c.threshold;
+    case ConditionMode::NotEquals: return number != c.threshold;
+    case ConditionMode::Greater: return number > c.threshold;
+    case ConditionMode::Less: return number < c.threshold;
+  }
+  return false;
+}
+
 bool Animator::Ready(const AnimatorTransition& transition) const {
   for (const AnimatorCondition& c : transition.conditions) {
-    const int value = values_[c.parameterIndex];
-    bool holds = false;
-    switch (c.mode) {
-      case ConditionMode::Trigger: holds = value != 0; break;
-      case ConditionMode::Equals: holds = value == c.threshold; break;
-      case ConditionMode::NotEquals: holds = value != c.threshold; break;
-      case ConditionMode::Greater: holds = value > c.threshold; break;
-      case ConditionMode::Less: holds = value < c.threshold; break;
-    }
-    if (!holds) return false;
+    if (!Holds(c)) return false;
   }
   return !transition.hasExitTime || ExitTimePassed(current_, transition.exitTime);
 }

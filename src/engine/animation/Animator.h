@@ -24,6 +24,10 @@ class Animator : public Component {
 
   void SetInteger(std::string_view parameter, int value);
   int GetInteger(std::string_view parameter) const;
+  void SetFloat(std::string_view parameter, float value);
+  float GetFloat(std::string_view parameter) const;
+  void SetBool(std::string_view parameter, bool value);
+  bool GetBool(std::string_view parameter) const;
   // A trigger stays set until a transition that tests it is taken, or it is reset.
   void SetTrigger(const std::string& parameter);
   void ResetTrigger(const std::string& parameter);
@@ -54,6 +58,7 @@ class Animator : public Component {
   bool Bind();
   int ParameterIndex(std::string_view parameter, AnimatorParameterType type) const;
   void AdvancePlayback(Playback& playback, float step);
+  bool Holds(const AnimatorCondition& condition) const;
   bool Ready(const AnimatorTransition& transition) const;
   bool ExitTimePassed(const Playback& playback, float exitTime) const;
   void StartTransition(const AnimatorTransition& transition);
@@ -67,7 +72,8 @@ class Animator : public Component {
   std::shared_ptr<AnimatorController> bound_;
   AnimationRig rig_;
   std::vector<ClipBinding> bindings_;  // by state; no clip for an empty state
-  std::vector<int> values_;            // by parameter; triggers are 0 or 1
+  std::vector<int> values_;            // by parameter: Int values; Bool and Trigger 0 or 1
+  std::vector<float> floats_;          // by parameter: Float values
   Playback current_;
   Playback previous_;
   bool blending_ = false;

@@ -8,7 +8,16 @@
 void AnimatorParameter::Reflect(TypeBuilder<AnimatorParameter>& t) {
   t.Field("name", &AnimatorParameter::name)
       .Field("type", &AnimatorParameter::type)
-      .Field("defaultValue", &AnimatorParameter::defaultValue);
+      .Field("defaultValue", &AnimatorParameter::defaultValue)
+      .Field("defaultFloat", &AnimatorParameter::defaultFloat)
+      .Field("defaultBool", &AnimatorParameter::defaultBool);
+}
+
+const char* ParameterTypeName(AnimatorParameterType type) {
+  for (const auto& [value, name] : EnumNames<AnimatorParameterType>::names) {
+    if (value == type) return name;
+  }
+  return "?";
 }
 
 void AnimatorState::Reflect(TypeBuilder<AnimatorState>& t) {
@@ -57,6 +66,28 @@ int AnimatorController::FindParameter(std::string_view parameterName) const {
 
 namespace {
 
+bool ModeFits(AnimatorParameterType type, ConditionMode mode) {
+  switch (type) {
+    case AnimatorParameterType::Trigger: return mode == ConditionMode::Trigger;
+    case AnimatorParameterType::Bool: return mode == ConditionMode::True || mode == ConditionMode::False;
+    case AnimatorParameterType::Float: return mode == ConditionMode::Greater || mode == ConditionMode::Less;
+    case AnimatorParameterType::Int:
+      return mode == ConditionMode::Equals || mode == ConditionMode::NotEquals || mode == ConditionMode::Greater ||
+             mode == ConditionMode::Less;
+  }
+  return false;
+}
+
+const char* ModesFor(AnimatorParameterType type) {
+  switch (type) {
+    case AnimatorParameterType::Trigger: return "expected mode \"Trigger\" for a Trigger parameter";
+    case AnimatorParameterType::Bool: return "expected True or False for a Bool parameter";
+    case AnimatorParameterType::Float: return "expected Greater or Less for a Float parameter";
+    case AnimatorParameterType::Int: break;
+  }
+  return "expected Equals, NotEquals, Greater or Less for an Int parameter";
+}
+
 template <class Record>
 void CheckUniqueNames(const std::vector<Record>& records, const char* list, const std::string& assetPath) {
   for (size_t i = 0; i < records.size(); ++i) {
@@ -99,12 +130,8 @@ void AnimatorController::Resolve(const std::string& assetPath) {
       if (condition.parameterIndex < 0) {
         throw ContentError(assetPath, cat + "/parameter", "expected a parameter name, found \"" + condition.parameter + "\"");
       }
-      const bool trigger = parameters[condition.parameterIndex].type == AnimatorParameterType::Trigger;
-      if (trigger != (condition.mode == ConditionMode::Trigger)) {
-        throw ContentError(assetPath, cat + "/mode",
-                           trigger ? "expected mode \"Trigger\" for a trigger parameter"
-                                   : "expected Equals, NotEquals, Greater or Less for an Int parameter");
-      }
+      const AnimatorParameterType type = parameters[condition.parameterIndex].type;
+      if (!ModeFits(type, condition.mode)) throw ContentError(assetPath, cat + "/mode", ModesFor(type));
     }
   }
 }

@@ -9,29 +9,36 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Reflection.h"
 
-enum class AnimatorParameterType { Int, Trigger };
+enum class AnimatorParameterType { Int, Float, Bool, Trigger };
 
 template <>
 struct EnumNames<AnimatorParameterType> {
-  static constexpr std::pair<AnimatorParameterType, const char*> names[] = {{AnimatorParameterType::Int, "Int"},
-                                                                            {AnimatorParameterType::Trigger, "Trigger"}};
+  static constexpr std::pair<AnimatorParameterType, const char*> names[] = {
+      {AnimatorParameterType::Int, "Int"},
+      {AnimatorParameterType::Float, "Float"},
+      {AnimatorParameterType::Bool, "Bool"},
+      {AnimatorParameterType::Trigger, "Trigger"}};
 };
 
-enum class ConditionMode { Trigger, Equals, NotEquals, Greater, Less };
+const char* ParameterTypeName(AnimatorParameterType type);
+
+enum class ConditionMode { Trigger, Equals, NotEquals, Greater, Less, True, False };
 
 template <>
 struct EnumNames<ConditionMode> {
-  static constexpr std::pair<ConditionMode, const char*> names[] = {{ConditionMode::Trigger, "Trigger"},
-                                                                    {ConditionMode::Equals, "Equals"},
-                                                                    {ConditionMode::NotEquals, "NotEquals"},
-                                                                    {ConditionMode::Greater, "Greater"},
-                                                                    {ConditionMode::Less, "Less"}};
+  static constexpr std::pair<ConditionMode, const char*> names[] = {
+      {ConditionMode::Trigger, "Trigger"}, {ConditionMode::Equals, "Equals"}, {ConditionMode::NotEquals, "NotEquals"},
+      {ConditionMode::Greater, "Greater"}, {ConditionMode::Less, "Less"},     {ConditionMode::True, "True"},
+      {ConditionMode::False, "False"}};
 };
 
+// `defaultValue` starts an Int, `defaultFloat` a Float, `defaultBool` a Bool.
 struct AnimatorParameter {
   std::string name;
   AnimatorParameterType type = AnimatorParameterType::Int;
   int defaultValue = 0;
+  float defaultFloat = 0.0f;
+  bool defaultBool = false;
   static void Reflect(TypeBuilder<AnimatorParameter>& t);
 };
 
@@ -44,11 +51,12 @@ struct AnimatorState {
 };
 
 // "Trigger" holds while the trigger parameter is set (and consumes it when the
-// transition is taken); the others compare an Int parameter with `threshold`.
+// transition is taken); "True" and "False" test a Bool; Equals, NotEquals,
+// Greater and Less compare an Int with `threshold`, Greater and Less a Float.
 struct AnimatorCondition {
   std::string parameter;
   ConditionMode mode = ConditionMode::Trigger;
-  int threshold = 0;
+  float threshold = 0.0f;
   static void Reflect(TypeBuilder<AnimatorCondition>& t);
 
   int parameterIndex = -1;

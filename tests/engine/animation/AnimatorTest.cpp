@@ -1,4 +1,6 @@
 #include "engine/animation/AnimationFixture.h"
+#include "engine/animation/AnimatorParameterSetter.h"
+#include "engine/core/SceneEvent.h"
 
 namespace {
 
@@ -170,6 +172,53 @@ TEST_F(AnimatorTest, PrefabAnimatorRunsItsControllerAndTakesOperationsByName) {
   EXPECT_EQ(zombie->Get<EventCounter>()->strikes, 1);
 }
 
+TEST_F(AnimatorTest, FloatAndBoolConditionsDriveTransitions) {
+  Animator* animator = WithAnimator(Humanoid(), "controllers/stance.json");
+  EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 0.25f);
+  EXPECT_FALSE(animator->GetBool("aiming"));
+  EXPECT_TRUE(animator->GetBool("crouched"));
+  Run(0.1f);
+  EXPECT_TRUE(animator->IsInState("Idle"));
+
+  animator->SetFloat("speed", 0.75f);  // Greater than 0.5
+  Run(0.1f);
+  EXPECT_TRUE(animator->IsInState("Walk"));
+  animator->SetBool("aiming", true);  // crouched must be false as well
+  Run(0.1f);
+  EXPECT_TRUE(animator->IsInState("Walk"));
+  animator->SetBool("crouched", false);
+  Run(0.1f);
+  EXPECT_TRUE(animator->IsInState("Aim"));
+  animator->SetBool("aiming", false);
+  animator->SetFloat("speed", 0.05f);  // Less than 0.1: Aim -> Walk -> Idle
+  Run(0.1f);
+  EXPECT_TRUE(animator->IsInState("Idle"));
+
+  LogCapture log;
+  animator->SetFloat("aiming", 1.0f);
+  EXPECT_TRUE(Logged(log, "no Float parameter \"aiming\""));
+  EXPECT_FALSE(animator->GetBool("speed"));
+  EXPECT_TRUE(Logged(log, "no Bool parameter \"speed\""));
+}
+
+// Scene events carry one value: the setter holds the parameter's name.
+TEST_F(AnimatorTest, SceneEventsSetParametersThroughASetter) {
+  Entity* zombie = Humanoid();
+  Animator* animator = WithAnimator(zombie, "controllers/stance.json");
+  auto* speed = zombie->Add<AnimatorParameterSetter>();
+  speed->parameter = "speed";
+  Entity* trigger = CreateEntity("trigger");
+  auto* aiming = trigger->Add<AnimatorParameterSetter>();
+  aiming->animator = animator;
+  aiming->parameter = "aiming";
+
+  const SceneArgument slider = 0.8f;
+  EXPECT_TRUE(InvokeSceneListener({zombie, "AnimatorParameterSetter", "SetFloat", {}, true}, &slider));
+  EXPECT_TRUE(InvokeSceneListener({trigger, "AnimatorParameterSetter", "SetBool", true, false}, nullptr));
+  EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 0.8f);
+  EXPECT_TRUE(animator->GetBool("aiming"));
+}
+
 TEST_F(AnimatorTest, ControllerFilesAreCheckedWhenLoaded) {
   struct Case {
     const char* file;
@@ -177,6 +226,8 @@ TEST_F(AnimatorTest, ControllerFilesAreCheckedWhenLoaded) {
   };
   for (const Case& c : {Case{"controllers/bad_target.json", "/transitions/0/to: expected a state name, found \"Run\""},
                         Case{"controllers/bad_mode.json", "/transitions/0/conditions/0/mode"},
+                        Case{"controllers/bad_float_mode.json", "expected Greater or Less for a Float parameter"},
+                        Case{"controllers/bad_bool_mode.json", "expected True or False for a Bool parameter"},
                         Case{"clips/unordered.json", "/channels/0/keys/1/time: expected keys in time order"}}) {
     SCOPED_TRACE(c.file);
     try {
