@@ -15,6 +15,7 @@ void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& t) {
       .Field("isStopped", &NavMeshAgent::isStopped)
       .Field("updateRotation", &NavMeshAgent::updateRotation)
       .Field("obstacleAvoidance", &NavMeshAgent::obstacleAvoidance)
+      .Field("onArrived", &NavMeshAgent::onArrived)
       .Operation("ResetPath", &NavMeshAgent::ResetPath);
 }
 
@@ -34,6 +35,7 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
   destination_ = target;
   if (hasDestination_ && !DestinationMovedFar(target)) return isOnNavMesh();
   hasDestination_ = true;
+  arrivalDue_ = true;
   plannedDestination_ = target;
   if (!system_) return false;
   system_->QueuePath(*this);
@@ -43,6 +45,7 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
 void NavMeshAgent::ResetPath() {
   hasDestination_ = false;
   arrived_ = false;
+  arrivalDue_ = false;
   if (system_) system_->DropPath(*this);
 }
 

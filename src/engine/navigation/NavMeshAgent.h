@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Reflection.h"
+#include "engine/core/SceneEvent.h"
 
 class NavigationSystem;
 
@@ -33,6 +34,10 @@ class NavMeshAgent : public Component {
   bool isStopped = false;
   bool updateRotation = true;
   ObstacleAvoidance obstacleAvoidance = ObstacleAvoidance::Low;
+  // Once per destination, when the agent comes within its stopping distance of
+  // the end of its path (a tenth of a metre with none). Code adds listeners with
+  // `onArrived.AddListener`. A new destination arms it again; ResetPath disarms it.
+  SceneEvent onArrived;
 
   // Cheap to call every frame: a new path is planned only once the destination
   // has moved by more than a tenth of the agent's distance to it (at least
@@ -77,7 +82,8 @@ class NavMeshAgent : public Component {
   glm::vec3 plannedDestination_{0.0f};
   bool hasDestination_ = false;
   bool requestQueued_ = false;
-  bool arrived_ = false;
+  bool arrived_ = false;      // halted at the stopping distance
+  bool arrivalDue_ = false;  // onArrived has yet to fire for this destination
   glm::vec3 position_{0.0f};  // where the system last placed the entity
   uint64_t placedStamp_ = 0;
   float yaw_ = 0.0f;

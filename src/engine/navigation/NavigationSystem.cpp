@@ -11,6 +11,7 @@
 #include "engine/navigation/AgentCrowd.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBaker.h"
+#include "engine/navigation/NavMeshQuery.h"
 #include "engine/navigation/NavMeshSources.h"
 
 namespace {
@@ -19,6 +20,9 @@ constexpr int kMinimumCrowdCapacity = 128;
 constexpr float kWarpDetectDistance = 1e-3f;
 // Once halted at its stopping distance an agent waits until the goal is this much further.
 constexpr float kResumeMargin = 0.25f;
+// An agent with no stopping distance has arrived this close to the end of its path.
+constexpr float kArrivalDistance = 0.1f;
+constexpr float kRestingSpeed = 0.05f;
 
 float WrapDegrees(float degrees) { return std::remainder(degrees, 360.0f); }
 
@@ -38,16 +42,28 @@ bool NavigationSystem::Bake(Scene& scene) {
 }
 
 bool NavigationSystem::SamplePosition(const glm::vec3& point, float maxDistance, glm::vec3& hit) {
-  SyncCrowdWithActiveScene();
-  if (!crowd_) return false;
-  glm::vec3 nearest;
-  if (!crowd_->FindNearest(point, glm::vec3(maxDistance), nearest)) return false;
-  if (glm::distance(point, nearest) > maxDistance) return false;
-  hit = nearest;
+  NavMeshHit found;
+  NavMeshQuery* queries = query();
+  if (!queries || !queries->Sample(point, maxDistance, found)) return false;
+  hit = found.position;
   return true;
 }
 
+NavMeshQuery* NavigationSystem::query() {
+  NavMeshData* mesh = SceneManager::GetActiveScene().Data<NavMeshData>();
+  if (!mesh) return nullptr;
+  if (!query_ || query_->navMesh() != mesh) {
+    query_ = std::make_unique<NavMeshQuery>(mesh->shared_from_this());
+    if (!query_->valid()) {
+      Log::Error("Navigation: the navmesh query could not be created");
+      query_.reset();
+    }
+  }
+  return query_.get();
+}
+
 void NavigationSystem::OnSceneUnloading(Scene& scene) {
+  if (query_ && scene.Data<NavMeshData>() == query_->navMesh()) query_.reset();
   if (!crowd_ || scene.Data<NavMeshData>() != crowd_->navMesh().get()) return;
   crowd_.reset();
   for (NavMeshAgent* agent : agents_) agent->slot_ = -1;
@@ -283,5 +299,31 @@ void NavigationSystem::PostUpdate() {
     if (agent->slot_ < 0) continue;
     UpdateArrival(*agent);
     WriteBack(*agent, dt);
+    NoteArrival(*agent);
   }
+  AnnounceArrivals();
+}
+
+bool NavigationSystem::HasArrived(const NavMeshAgent& agent) const {
+  const dtCrowdAgent& a = crowd_->Agent(agent.slot_);
+  if (agent.requestQueued_ || a.targetState != DT_CROWDAGENT_TARGET_VALID) return false;
+  if (AgentCrowd::RemainingPath(a) <= std::max(agent.stoppingDistance, kArrivalDistance)) return true;
+  // Halting for the stopping distance may come to rest a little short of it.
+  return agent.arrived_ && a.vel[0] * a.vel[0] + a.vel[2] * a.vel[2] < kRestingSpeed * kRestingSpeed;
+}
+
+void NavigationSystem::NoteArrival(NavMeshAgent& agent) {
+  if (!agent.arrivalDue_ || !HasArrived(agent)) return;
+  agent.arrivalDue_ = false;
+  arrivals_.emplace_back(&agent);
+}
+
+// After the loop over agents: a listener may stop, disable or destroy any of
+// them, and an agent disabled by an earlier listener no longer announces.
+void NavigationSystem::AnnounceArrivals() {
+  for (size_t i = 0; i < arrivals_.size(); ++i) {
+    NavMeshAgent* agent = arrivals_[i].Get();
+    if (agent && agent->system_ == this) agent->onArrived.Invoke();
+  }
+  arrivals_.clear();
 }

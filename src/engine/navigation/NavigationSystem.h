@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 
 class AgentCrowd;
+class NavMeshQuery;
 struct dtCrowdAgentParams;
 class NavMeshData;
 class Engine;
@@ -35,6 +36,8 @@ class NavigationSystem : public EngineSystem {
   const NavMeshData* navMesh() const;
   // The navmesh point nearest `point` no further than `maxDistance` away.
   bool SamplePosition(const glm::vec3& point, float maxDistance, glm::vec3& hit);
+  // Point and path queries on the active scene's navmesh, or null when it has none.
+  NavMeshQuery* query();
 
   // Paths handed to the crowd since the system began (re-plans included).
   int64_t pathRequestCount() const { return pathRequests_; }
@@ -66,8 +69,13 @@ class NavigationSystem : public EngineSystem {
   void Serve(NavMeshAgent& agent);
   void UpdateArrival(NavMeshAgent& agent);
   void WriteBack(NavMeshAgent& agent, float dt);
+  bool HasArrived(const NavMeshAgent& agent) const;
+  void NoteArrival(NavMeshAgent& agent);
+  void AnnounceArrivals();
 
   std::unique_ptr<AgentCrowd> crowd_;
+  std::unique_ptr<NavMeshQuery> query_;
+  std::vector<Ref<NavMeshAgent>> arrivals_;  // this frame's, announced once the crowd is written back
   std::vector<NavMeshAgent*> agents_;
   std::vector<NavMeshAgent*> requests_;  // FIFO from requestHead_; null for agents that left
   size_t requestHead_ = 0;

@@ -2,6 +2,14 @@
 
 #include "engine/navigation/NavigationFixture.h"
 
+// Counts the arrivals a scene-file listener reports.
+class ArrivalCounter : public Component {
+ public:
+  int arrivals = 0;
+  void Arrived() { ++arrivals; }
+  static void Reflect(TypeBuilder<ArrivalCounter>& t) { t.Operation("Arrived", &ArrivalCounter::Arrived); }
+};
+
 namespace {
 
 class NavMeshAgentTest : public NavigationTest {};
@@ -54,6 +62,58 @@ TEST_F(NavMeshAgentTest, OffMeshDestinationLeadsToTheNearestReachablePoint) {
     EXPECT_NEAR(p.x, 9.5f, 0.35f);
     EXPECT_NEAR(p.z, 0.0f, 0.35f);
   }
+}
+
+TEST_F(NavMeshAgentTest, ArrivalFiresOncePerDestination) {
+  TypeRegistry::Get().Register<ArrivalCounter>();
+  Ground({0, 0, 0}, {20, 1, 20});
+  Bake();
+  NavMeshAgent* agent = Agent("Walker", {-5, 0, 0});
+  auto* counter = agent->entity().Add<ArrivalCounter>();
+  agent->onArrived.listeners.push_back({&agent->entity(), "ArrivalCounter", "Arrived", {}, false});
+  std::vector<glm::vec3> arrivedAt;
+  agent->onArrived.AddListener([&] { arrivedAt.push_back(agent->transform().Position()); });
+
+  agent->SetDestination({5, 0, 0});
+  StepUntil([&] { return counter->arrivals > 0; }, 10.0f);
+  StepUntil([] { return false; }, 1.0f);  // standing there, and asked again for the same spot
+  agent->SetDestination({5.05f, 0, 0});
+  StepUntil([] { return false; }, 0.5f);
+  EXPECT_EQ(counter->arrivals, 1);
+  ASSERT_EQ(arrivedAt.size(), 1u);
+  EXPECT_LT(FlatDistance(arrivedAt[0], {5, 0, 0}), 0.15f);
+
+  agent->SetDestination({5, 0, 6});
+  StepUntil([] { return false; }, 0.5f);
+  agent->ResetPath();  // given up on before arriving
+  StepUntil([] { return false; }, 4.0f);
+  EXPECT_EQ(counter->arrivals, 1);
+
+  agent->stoppingDistance = 2.0f;
+  agent->SetDestination({-5, 0, 0});
+  EXPECT_TRUE(StepUntil([&] { return counter->arrivals == 2; }, 10.0f));
+  EXPECT_NEAR(FlatDistance(agent->transform().Position(), {-5, 0, 0}), 2.0f, 0.4f);
+  EXPECT_EQ(arrivedAt.size(), 2u);
+}
+
+// A listener may disable its own agent and another one arriving in the same frame.
+TEST_F(NavMeshAgentTest, AnArrivalListenerMayDisableAgents) {
+  Ground({0, 0, 0}, {20, 1, 20});
+  Bake();
+  NavMeshAgent* a = Agent("A", {-5, 0, 2});
+  NavMeshAgent* b = Agent("B", {-5, 0, -2});
+  int heard = 0;
+  for (NavMeshAgent* agent : {a, b}) {
+    agent->onArrived.AddListener([&] {
+      ++heard;
+      a->entity().SetActive(false);
+      b->entity().SetActive(false);
+    });
+    agent->SetDestination(agent->transform().Position() + glm::vec3(3, 0, 0));
+  }
+  EXPECT_TRUE(StepUntil([&] { return heard > 0; }, 10.0f));
+  StepUntil([] { return false; }, 0.5f);
+  EXPECT_EQ(heard, 1);
 }
 
 TEST_F(NavMeshAgentTest, TwoAgentsPassEachOtherWithoutOverlapping) {
