@@ -16,6 +16,7 @@ glm::vec2 Input::mousePosition() { return System().pointerPosition(); }
 bool Input::GetMouseButton(int button) { return System().Button(button); }
 bool Input::GetMouseButtonDown(int button) { return System().ButtonDown(button); }
 bool Input::GetMouseButtonUp(int button) { return System().ButtonUp(button); }
+glm::vec2 Input::mouseScrollDelta() { return System().scrollDelta(); }
 
 float Input::GetAxis(std::string_view name) { return System().Axis(name); }
 float Input::lookSensitivity() { return System().lookSensitivity; }
@@ -29,5 +30,6 @@ void Input::InjectKey(KeyCode key, bool down) { System().QueueKey(key, down); }
 void Input::InjectPointerMove(glm::vec2 position) { System().QueuePointerMove(position); }
 void Input::InjectPointerButton(int button, bool down) { System().QueuePointerButton(button, down); }
 void Input::InjectLookDelta(glm::vec2 delta) { System().QueueLookDelta(delta); }
+void Input::InjectScroll(glm::vec2 notches) { System().QueueScroll(notches); }
 void Input::InjectText(std::string_view utf8) { System().QueueText(utf8); }
 void Input::ReleaseAll() { System().QueueReleaseAll(); }

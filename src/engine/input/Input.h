@@ -27,6 +27,8 @@ class Input {
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
+  // This frame's mouse wheel movement in notches: y up is away from the player, x right.
+  static glm::vec2 mouseScrollDelta();
 
   static float GetAxis(std::string_view name);
   static float lookSensitivity();
@@ -42,6 +44,7 @@ class Input {
   static void InjectPointerMove(glm::vec2 position);
   static void InjectPointerButton(int button, bool down);
   static void InjectLookDelta(glm::vec2 delta);
+  static void InjectScroll(glm::vec2 notches);
   static void InjectText(std::string_view utf8);
   // Releases every held key and button (the window lost focus).
   static void ReleaseAll();

@@ -26,6 +26,8 @@ void InputSystem::QueuePointerMove(glm::vec2 position) { queue_.push_back({Event
 
 void InputSystem::QueueLookDelta(glm::vec2 delta) { queue_.push_back({EventKind::Look, 0, false, delta}); }
 
+void InputSystem::QueueScroll(glm::vec2 notches) { queue_.push_back({EventKind::Scroll, 0, false, notches}); }
+
 void InputSystem::QueueText(std::string_view text) {
   if (text.empty()) return;
   queuedText_.append(text);
@@ -45,6 +47,7 @@ void InputSystem::PreUpdate() {
   down_.reset();
   up_.reset();
   lookDelta_ = glm::vec2(0.0f);
+  scrollDelta_ = glm::vec2(0.0f);
   frameText_.clear();
   std::bitset<kSlots> changed;
   size_t applied = 0;
@@ -70,6 +73,9 @@ bool InputSystem::ApplyUntilConflict(const Event& event, std::bitset<kSlots>& ch
       return true;
     case EventKind::Look:
       lookDelta_ += event.value;
+      return true;
+    case EventKind::Scroll:
+      scrollDelta_ += event.value;
       return true;
     case EventKind::Text:
       frameText_.append(queuedText_, textAt, event.textLength);

@@ -28,6 +28,7 @@ class InputSystem : public EngineSystem {
   void QueuePointerMove(glm::vec2 position);
   void QueuePointerButton(int button, bool down);
   void QueueLookDelta(glm::vec2 delta);
+  void QueueScroll(glm::vec2 notches);
   void QueueText(std::string_view text);
   // Queues the release of every held key and button (the window lost focus).
   void QueueReleaseAll();
@@ -41,6 +42,7 @@ class InputSystem : public EngineSystem {
   bool AnyKeyDown() const { return down_.any(); }
   glm::vec2 pointerPosition() const { return pointer_; }
   glm::vec2 lookDelta() const { return lookDelta_; }
+  glm::vec2 scrollDelta() const { return scrollDelta_; }
   const std::string& text() const { return frameText_; }
   float Axis(std::string_view name);
 
@@ -49,7 +51,7 @@ class InputSystem : public EngineSystem {
 
  private:
   static constexpr int kSlots = kKeyCodeCount + kPointerButtons;
-  enum class EventKind { Slot, Move, Look, Text };
+  enum class EventKind { Slot, Move, Look, Scroll, Text };
   struct Event {
     EventKind kind;
     int slot = 0;
@@ -72,6 +74,7 @@ class InputSystem : public EngineSystem {
   std::bitset<kSlots> up_;
   glm::vec2 pointer_{0.0f};
   glm::vec2 lookDelta_{0.0f};
+  glm::vec2 scrollDelta_{0.0f};
   std::string frameText_;
   std::set<std::string, std::less<>> unknownAxes_;
 };

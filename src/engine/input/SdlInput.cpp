@@ -73,6 +73,11 @@ void SdlInput::Feed(const SDL_Event& event, glm::ivec2 windowPoints, glm::ivec2 
       Input::InjectPointerMove(map.FromPoints(event.button.x, event.button.y));
       Input::InjectPointerButton(ButtonIndex(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
       break;
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+      Input::InjectScroll(glm::vec2(event.wheel.preciseX, event.wheel.preciseY) *
+                          (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
@@ -96,6 +101,7 @@ void SdlInput::Feed(const SDL_Event& event) {
     case SDL_TEXTINPUT: windowId = event.text.windowID; break;
     case SDL_MOUSEMOTION: windowId = event.motion.windowID; break;
     case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: windowId = event.button.windowID; break;
+    case SDL_MOUSEWHEEL: windowId = event.wheel.windowID; break;
     case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION: windowId = event.tfinger.windowID; break;
     case SDL_WINDOWEVENT: windowId = event.window.windowID; break;
     default: break;

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UiScissor.h"
 #include "engine/render/VertexLayout.h"
 
 namespace {
@@ -34,6 +35,16 @@ std::shared_ptr<Texture> SoftDot() {
 void AlphaBlending() {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ApplyScissor(const UiClip& clip, const glm::mat4& toClipSpace, const glm::ivec4& viewport) {
+  if (!clip.enabled) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const glm::ivec4 box = UiScissor(clip, toClipSpace, viewport);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.x, box.y, box.z, box.w);
 }
 
 void Attribute(unsigned location, int components, size_t stride, size_t offset) {
@@ -80,7 +91,8 @@ bool SpritePass::Build(std::string* error) {
   return true;
 }
 
-void SpritePass::DrawList(const UiDrawList& list, const glm::mat4& transform, RenderStats& stats) {
+void SpritePass::DrawList(const UiDrawList& list, const glm::mat4& transform, const glm::ivec4& viewport,
+                          RenderStats& stats) {
   if (list.commands.empty() || list.vertices.empty()) return;
   glUniformMatrix4fv(transform_, 1, GL_FALSE, glm::value_ptr(transform));
   glBindVertexArray(uiVertexArray_);
@@ -90,8 +102,13 @@ void SpritePass::DrawList(const UiDrawList& list, const glm::mat4& transform, Re
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
                list.indices.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
+  UiClip scissored;
   for (const UiDrawCommand& command : list.commands) {
     if (command.indexCount == 0 || command.firstIndex + command.indexCount > list.indices.size()) continue;
+    if (command.clip != scissored) {
+      ApplyScissor(command.clip, transform, viewport);
+      scissored = command.clip;
+    }
     const Texture& texture = command.texture ? *command.texture : *Texture::White();
     glBindTexture(GL_TEXTURE_2D, texture.GpuName());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
@@ -99,6 +116,7 @@ void SpritePass::DrawList(const UiDrawList& list, const glm::mat4& transform, Re
     ++stats.drawCalls;
     stats.triangles += command.indexCount / 3;
   }
+  if (scissored.enabled) glDisable(GL_SCISSOR_TEST);
 }
 
 void SpritePass::DrawScreenUi(const std::vector<const UiDrawList*>& lists, glm::ivec2 size, RenderStats& stats) {
@@ -111,7 +129,7 @@ void SpritePass::DrawScreenUi(const std::vector<const UiDrawList*>& lists, glm::
   program_.Use();
   glUniform1i(texture_, 0);
   const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
-  for (const UiDrawList* list : lists) DrawList(*list, pixels, stats);
+  for (const UiDrawList* list : lists) DrawList(*list, pixels, {0, 0, size.x, size.y}, stats);
   glBindVertexArray(0);
 }
 
@@ -124,7 +142,7 @@ void SpritePass::DrawWorldUi(const std::vector<const UiDrawList*>& lists, const 
   AlphaBlending();
   program_.Use();
   glUniform1i(texture_, 0);
-  for (const UiDrawList* list : lists) DrawList(*list, view.viewProjection * list->model, stats);
+  for (const UiDrawList* list : lists) DrawList(*list, view.viewProjection * list->model, view.viewport, stats);
   glBindVertexArray(0);
 }
 

@@ -32,7 +32,7 @@ class SpritePass {
     glm::vec2 uv;
     glm::vec4 color;
   };
-  void DrawList(const UiDrawList& list, const glm::mat4& transform, RenderStats& stats);
+  void DrawList(const UiDrawList& list, const glm::mat4& transform, const glm::ivec4& viewport, RenderStats& stats);
   void EnsureQuadIndices(size_t quads);
 
   ShaderProgram program_;

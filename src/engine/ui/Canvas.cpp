@@ -12,6 +12,8 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -20,6 +22,8 @@ struct Parts {
   RectTransform* rect = nullptr;
   Graphic* graphic = nullptr;
   CanvasGroup* group = nullptr;
+  RectMask* mask = nullptr;
+  LayoutGroup* layout = nullptr;
   bool canvas = false;
 };
 
@@ -43,6 +47,13 @@ Parts Classify(const Entity& e) {
       case UiComponent::Kind::Canvas:
         parts.canvas = true;
         break;
+      case UiComponent::Kind::Mask:
+        if (!parts.mask) parts.mask = static_cast<RectMask*>(ui);
+        break;
+      case UiComponent::Kind::Layout:
+        if (!parts.layout) parts.layout = static_cast<LayoutGroup*>(ui);
+        break;
+      case UiComponent::Kind::Passive:
       case UiComponent::Kind::Control:
         break;
     }
@@ -98,7 +109,7 @@ void Canvas::ComputeScale() {
 void Canvas::Layout() {
   nodes_.clear();
   ComputeScale();
-  Visit(entity(), Inherited{{{0.0f, 0.0f}, size_}, {}, 1.0f, true, true}, true);
+  Visit(entity(), Inherited{{{0.0f, 0.0f}, size_}, {}, 1.0f, true, true, false, {}}, true);
 }
 
 void Canvas::Visit(Entity& e, const Inherited& from, bool isRoot) {
@@ -107,6 +118,7 @@ void Canvas::Visit(Entity& e, const Inherited& from, bool isRoot) {
   if (parts.canvas && !isRoot) return;
   Inherited here = from;
   if (parts.rect && !isRoot) {
+    if (parts.layout && parts.layout->isActiveAndEnabled()) parts.layout->FitToChildren(*parts.rect, from.rect);
     here.rect = parts.rect->Compute(from.rect);
     const glm::vec2 scale(e.transform().LocalScale());
     const glm::vec2 pivotAt = here.rect.At(parts.rect->pivot);
@@ -118,8 +130,14 @@ void Canvas::Visit(Entity& e, const Inherited& from, bool isRoot) {
     here.interactable = here.interactable && parts.group->interactable;
     here.blocksRaycasts = here.blocksRaycasts && parts.group->blocksRaycasts;
   }
-  nodes_.push_back({&e, parts.graphic, here.rect, here.frame, here.frame.Map(here.rect), here.alpha,
-                    here.interactable, here.blocksRaycasts});
+  const UiRect canvasRect = here.frame.Map(here.rect);
+  if (parts.mask && parts.mask->isActiveAndEnabled()) {
+    here.clip = here.clipped ? here.clip.Intersect(canvasRect) : canvasRect;
+    here.clipped = true;
+  }
+  nodes_.push_back({&e, parts.graphic, here.rect, here.frame, canvasRect, here.alpha, here.interactable,
+                    here.blocksRaycasts, here.clipped, here.clip});
+  if (parts.layout && parts.layout->isActiveAndEnabled()) parts.layout->Arrange(e, here.rect);
   for (Entity* child : e.children()) Visit(*child, here, false);
 }
 
@@ -153,6 +171,7 @@ const UiNode* Canvas::Raycast(glm::vec2 screenPixel) const {
   for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
     const UiNode& n = *it;
     if (!n.graphic || !n.blocksRaycasts || !n.graphic->raycastTarget || !n.graphic->isActiveAndEnabled()) continue;
+    if (n.clipped && !n.clip.Contains(p)) continue;
     if (n.canvasRect.Contains(p)) return &n;
   }
   return nullptr;
@@ -168,6 +187,7 @@ void Canvas::BuildDrawList() {
     glm::vec4 color = n.graphic->color * n.graphic->tint();
     color.a *= n.alpha;
     const UiFrame toDraw{n.frame.offset * pixelsPerUnit_, n.frame.scale * pixelsPerUnit_};
+    drawList_.SetClip(n.clipped ? UiClip{n.clip.min * pixelsPerUnit_, n.clip.max * pixelsPerUnit_, true} : UiClip{});
     n.graphic->Populate(drawList_, toDraw, n.localRect, color);
   }
 }

@@ -12,6 +12,8 @@
 
 class CanvasGroup;
 class Graphic;
+class LayoutGroup;
+class RectMask;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
@@ -40,6 +42,8 @@ struct UiNode {
   float alpha = 1.0f;  // product of the enclosing canvas groups' alphas
   bool interactable = true;
   bool blocksRaycasts = true;
+  bool clipped = false;  // inside a RectMask: only `clip` (canvas units) shows and takes the pointer
+  UiRect clip;
 };
 
 // The root of a UI: lays out its entity's subtree of RectTransforms, draws its
@@ -53,6 +57,8 @@ struct UiNode {
 // hits them through the main camera, below every screen-space canvas.
 // Canvases draw in ascending `sortingOrder`; disabling the component hides the
 // canvas. A canvas below another one is laid out and drawn on its own.
+// Layout groups place their children as the walk reaches them, so a group's
+// children are laid out from the positions and sizes it gives them that frame.
 class Canvas : public UiComponent {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -95,6 +101,8 @@ class Canvas : public UiComponent {
     float alpha;
     bool interactable;
     bool blocksRaycasts;
+    bool clipped = false;
+    UiRect clip;
   };
   void ComputeScale();
   void Visit(Entity& e, const Inherited& from, bool isRoot);

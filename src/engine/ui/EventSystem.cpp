@@ -44,6 +44,10 @@ Entity* EventSystem::pressTarget(int button) const {
   return button >= 0 && button < kButtons ? pressed_[button].Get() : nullptr;
 }
 
+void EventSystem::CancelClick(int button) {
+  if (button >= 0 && button < kButtons) clickCancelled_[button] = true;
+}
+
 Entity* EventSystem::ElementFor(Entity* hit, const Canvas* canvas) {
   if (!hit) return nullptr;
   const Entity* root = canvas ? &canvas->entity() : nullptr;
@@ -82,6 +86,7 @@ void EventSystem::PreUpdate() {
     if (Input::GetMouseButtonDown(button)) {
       pressed_[button] = element;
       pressPosition_[button] = event.position;
+      clickCancelled_[button] = false;
       if (button == 0) selected_ = element;
       event.pressTarget = element;
       event.pressPosition = event.position;
@@ -99,5 +104,5 @@ void EventSystem::Release(int button, PointerEventData event, Entity* element) {
   event.pressPosition = pressPosition_[button];
   Ref<Entity> alive(target);
   Deliver(*target, [&](Component& c) { c.OnPointerUp(event); });
-  if (alive && target == element) Deliver(*target, [&](Component& c) { c.OnPointerClick(event); });
+  if (alive && target == element && !clickCancelled_[button]) Deliver(*target, [&](Component& c) { c.OnPointerClick(event); });
 }

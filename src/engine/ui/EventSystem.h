@@ -40,6 +40,9 @@ class EventSystem : public EngineSystem {
   // The element last pressed with button 0 (a focused text field), or null.
   Entity* selected() const { return selected_.Get(); }
   void SetSelected(Entity* element) { selected_ = element; }
+  // The held press of `button` ends without a click (a drag took it over); its
+  // target still gets OnPointerUp on release.
+  void CancelClick(int button);
 
  private:
   struct Hit {
@@ -56,4 +59,5 @@ class EventSystem : public EngineSystem {
   Ref<Entity> selected_;
   std::array<Ref<Entity>, kButtons> pressed_;
   std::array<glm::vec2, kButtons> pressPosition_{};
+  std::array<bool, kButtons> clickCancelled_{};
 };

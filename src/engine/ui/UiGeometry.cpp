@@ -10,12 +10,5 @@ void AddFan(UiDrawList& list, std::span<const UiVertex> fan, const Texture* text
     list.indices.push_back(base + i);
     list.indices.push_back(base + i + 1);
   }
-  const auto count = static_cast<uint32_t>(list.indices.size()) - first;
-  auto& commands = list.commands;
-  if (!commands.empty() && commands.back().texture == texture &&
-      commands.back().firstIndex + commands.back().indexCount == first) {
-    commands.back().indexCount += count;
-  } else {
-    commands.push_back({texture, first, count});
-  }
+  list.AddCommand(texture, first, static_cast<uint32_t>(list.indices.size()) - first);
 }

@@ -14,6 +14,11 @@ struct UiRect {
   bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   // The point at normalized coordinates (0,0 bottom-left, 1,1 top-right).
   glm::vec2 At(glm::vec2 normalized) const { return min + size() * normalized; }
+  // The overlap of two rects; empty (min == max) where they do not meet.
+  UiRect Intersect(const UiRect& other) const {
+    const glm::vec2 low = glm::max(min, other.min);
+    return {low, glm::max(low, glm::min(max, other.max))};
+  }
   friend bool operator==(const UiRect&, const UiRect&) = default;
 };
 

@@ -1,0 +1,3 @@
+#include "engine/ui/RectMask.h"
+
+void RectMask::Reflect(TypeBuilder<RectMask>&) {}
