@@ -6,8 +6,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -45,6 +49,26 @@ TEST_F(Gallery, FileValidatesAndHoldsEveryWidget) {
   EXPECT_FALSE(FindObjectsOfType<Slider>().empty());
   EXPECT_FALSE(FindObjectsOfType<CanvasGroup>().empty());
   EXPECT_FALSE(FindObjectsOfType<InputField>().empty());
+  EXPECT_FALSE(FindObjectsOfType<Toggle>().empty());
+  EXPECT_FALSE(FindObjectsOfType<ScrollRect>().empty());
+  EXPECT_FALSE(FindObjectsOfType<RectMask>().empty());
+  EXPECT_FALSE(FindObjectsOfType<HorizontalLayoutGroup>().empty());
+  EXPECT_FALSE(FindObjectsOfType<VerticalLayoutGroup>().empty());
+}
+
+TEST_F(Gallery, DifficultyTogglesAndTheScrolledLevelList) {
+  Click(CentreOf(Find<Toggle>("Hard Toggle")));
+  EXPECT_EQ(Find<Text>("Status")->text, "Difficulty: Hard");
+  EXPECT_FALSE(Find<Toggle>("Normal Toggle")->isOn());
+
+  auto* list = Find<ScrollRect>("Level List");
+  const UiRect view = list->Get<RectTransform>()->screenRect();
+  MoveTo(view.center());
+  Input::InjectScroll({0, -20});
+  Step();
+  EXPECT_FLOAT_EQ(list->normalizedPosition().y, 0.0f) << "scrolled to the end";
+  Click({view.center().x, view.min.y + 20});
+  EXPECT_EQ(Find<Text>("Status")->text, "Level 8");
 }
 
 TEST_F(Gallery, ButtonChangesTheStatusText) {

@@ -7,6 +7,7 @@
 #include "engine/render/Display.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "support/display/OffscreenDisplay.h"
 
@@ -108,6 +109,28 @@ TEST_F(UiRender, WorldSpaceCanvasDrawsWhereItsTransformPutsIt) {
   Render();
   EXPECT_THAT(Pixel(kWidth / 2, kHeight / 2), NearRgb(glm::vec4(0, 1, 0, 1), 0.02f));
   EXPECT_THAT(Pixel(5, 5), NearRgb(glm::vec4(0, 0, 0, 1), 0.02f));
+}
+
+// A green child far larger than its masked parent shows only inside the parent.
+TEST_F(UiRender, MaskScissorsItsSubtreeOnScreenAndInTheWorld) {
+  Entity* view = Box(&canvas->entity(), {40, 40}, {120, 120}, {0, 0, 0, 0});
+  view->Add<RectMask>();
+  Box(view, {-40, -40}, {280, 140}, {0, 1, 0, 1});
+  Canvas* world = MakeCanvas(RenderMode::WorldSpace);
+  world->Get<RectTransform>()->sizeDelta = {100, 100};
+  world->transform().SetLocalScale(glm::vec3(0.02f));
+  world->transform().SetPosition({3, 0, 0});
+  Entity* worldView = Box(&world->entity(), {25, 25}, {75, 75}, {0, 0, 0, 0});
+  worldView->Add<RectMask>();
+  Box(worldView, {-25, -25}, {75, 75}, {0, 1, 0, 1});
+  Render();
+  EXPECT_EQ(BrightPixels(0, 0, 160, kHeight), 80 * 80) << "the screen-space view, exactly";
+  EXPECT_EQ(BrightPixels(0, 0, 40, kHeight) + BrightPixels(120, 0, 160, kHeight), 0);
+  const int worldPixels = BrightPixels(160, 0, kWidth, kHeight);
+  EXPECT_GT(worldPixels, 0);
+  Destroy(static_cast<Component*>(worldView->Get<RectMask>()));
+  Render();
+  EXPECT_GT(BrightPixels(160, 0, kWidth, kHeight), worldPixels * 2) << "unmasked, the world child shows whole";
 }
 
 }  // namespace
