@@ -62,6 +62,16 @@ struct JpegReading {
   std::string Reason() const { return std::string("expected a JPEG image (") + errors.message + ")"; }
 };
 
+// Print-ready JPEGs are CMYK, stored inverted as Adobe writes them; each ink's share of white,
+// times the black's, is the matching red, green or blue. Converts a row in place, four bytes a pixel.
+void CmykRowToRgba(uint8_t* row, size_t pixels) {
+  for (uint8_t* p = row; p < row + pixels * 4; p += 4) {
+    const unsigned black = p[3];
+    for (int i = 0; i < 3; ++i) p[i] = static_cast<uint8_t>((p[i] * black + 127) / 255);
+    p[3] = 255;
+  }
+}
+
 // The decode itself. Its results go through references to the caller's objects, so that
 // after a jump back to the setjmp here they hold what was last stored, not stale registers.
 bool DecodeInto(JpegReading& reading, int maxSide, DecodedImage& decoded, std::string& reason) {
@@ -76,7 +86,8 @@ bool DecodeInto(JpegReading& reading, int maxSide, DecodedImage& decoded, std::s
     reason = OversizeReason(claimed, maxSide);
     return false;
   }
-  info.out_color_space = JCS_EXT_RGBA;
+  const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+  info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
   decoded.width = static_cast<int>(info.output_width);
   decoded.height = static_cast<int>(info.output_height);
@@ -88,6 +99,7 @@ bool DecodeInto(JpegReading& reading, int maxSide, DecodedImage& decoded, std::s
       reason = "expected a JPEG image (no more rows)";
       return false;
     }
+    if (cmyk) CmykRowToRgba(row, static_cast<size_t>(decoded.width));
   }
   jpeg_finish_decompress(&info);
   return true;

@@ -3,9 +3,11 @@
 #include <stb_image_write.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/files/Files.h"
 #include "platform/images/ImageDecoding.h"
 
 namespace platform::images {
@@ -78,6 +80,20 @@ TEST(ImageDecoding, ColourAndGreyJpegsBecomeOpaqueRgba) {
     EXPECT_NEAR(image->rgba[1], 128, 2);
     EXPECT_EQ(image->rgba[3], 255);
   }
+}
+
+TEST(ImageDecoding, CmykJpegsBecomeRgb) {
+  // Pure red in print inks, as an image editor saves it (Adobe's inverted CMYK).
+  const auto jpeg = files::ReadBytes(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "red_cmyk.jpg");
+  ASSERT_TRUE(jpeg);
+  std::string error;
+  const auto image = DecodeImage(*jpeg, kMaxSide, &error);
+  ASSERT_TRUE(image) << error;
+  ASSERT_EQ(image->rgba.size(), 4u * 2 * 4);
+  EXPECT_NEAR(image->rgba[0], 255, 3);
+  EXPECT_NEAR(image->rgba[1], 0, 3);
+  EXPECT_NEAR(image->rgba[2], 0, 3);
+  EXPECT_EQ(image->rgba[3], 255);
 }
 
 TEST(ImageDecoding, ClaimsPastTheLargestSideAreRefusedBeforeDecoding) {
