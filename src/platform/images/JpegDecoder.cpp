@@ -72,19 +72,17 @@ void CmykRowToRgba(uint8_t* row, size_t pixels) {
   }
 }
 
-// The decode itself. Its results go through references to the caller's objects, so that
-// after a jump back to the setjmp here they hold what was last stored, not stale registers.
-bool DecodeInto(JpegReading& reading, int maxSide, DecodedImage& decoded, std::string& reason) {
-  if (setjmp(reading.errors.fatal)) {
-    reason = reading.Reason();
-    return false;
-  }
+enum class Outcome { Decoded, Oversized, Failed };
+
+// The decode itself. Its results go through references to the caller's objects, so that after a
+// jump back to the setjmp here they hold what was last stored, not stale registers; nothing in
+// this frame outlives a jump.
+Outcome DecodeInto(JpegReading& reading, int maxSide, DecodedImage& decoded) {
+  if (setjmp(reading.errors.fatal)) return Outcome::Failed;
   jpeg_decompress_struct& info = reading.info;
   jpeg_read_header(&info, TRUE);
-  const ImageSize claimed{static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
-  if (claimed.width > maxSide || claimed.height > maxSide) {
-    reason = OversizeReason(claimed, maxSide);
-    return false;
+  if (info.image_width > static_cast<JDIMENSION>(maxSide) || info.image_height > static_cast<JDIMENSION>(maxSide)) {
+    return Outcome::Oversized;
   }
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
@@ -96,13 +94,13 @@ bool DecodeInto(JpegReading& reading, int maxSide, DecodedImage& decoded, std::s
   while (info.output_scanline < info.output_height) {
     JSAMPROW row = decoded.rgba.data() + info.output_scanline * rowBytes;
     if (jpeg_read_scanlines(&info, &row, 1) != 1) {
-      reason = "expected a JPEG image (no more rows)";
-      return false;
+      std::snprintf(reading.errors.message, sizeof reading.errors.message, "no more rows");
+      return Outcome::Failed;
     }
     if (cmyk) CmykRowToRgba(row, static_cast<size_t>(decoded.width));
   }
   jpeg_finish_decompress(&info);
-  return true;
+  return Outcome::Decoded;
 }
 
 }  // namespace
@@ -117,12 +115,19 @@ std::optional<ImageSize> ReadJpegSize(std::span<const uint8_t> encoded) {
 std::optional<DecodedImage> DecodeJpeg(std::span<const uint8_t> encoded, int maxSide, std::string* error) {
   JpegReading reading(encoded);
   DecodedImage decoded;
-  std::string reason;
-  if (!DecodeInto(reading, maxSide, decoded, reason)) {
-    if (error) *error = reason;
-    return std::nullopt;
+  switch (DecodeInto(reading, maxSide, decoded)) {
+    case Outcome::Decoded: return decoded;
+    case Outcome::Oversized:
+      if (error) {
+        *error = OversizeReason({static_cast<int>(reading.info.image_width), static_cast<int>(reading.info.image_height)},
+                                maxSide);
+      }
+      break;
+    case Outcome::Failed:
+      if (error) *error = reading.Reason();
+      break;
   }
-  return decoded;
+  return std::nullopt;
 }
 
 }  // namespace platform::images

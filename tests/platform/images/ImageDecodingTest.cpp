@@ -3,7 +3,6 @@
 #include <stb_image_write.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -84,7 +83,8 @@ TEST(ImageDecoding, ColourAndGreyJpegsBecomeOpaqueRgba) {
 
 TEST(ImageDecoding, CmykJpegsBecomeRgb) {
   // Pure red in print inks, as an image editor saves it (Adobe's inverted CMYK).
-  const auto jpeg = files::ReadBytes(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "red_cmyk.jpg");
+  // CTest runs the test programs in the source folder.
+  const auto jpeg = files::ReadBytes("tests/platform/images/fixtures/red_cmyk.jpg");
   ASSERT_TRUE(jpeg);
   std::string error;
   const auto image = DecodeImage(*jpeg, kMaxSide, &error);
