@@ -171,6 +171,19 @@ void Rays(benchmark::State& state) {
   TimeRays(state, rays, [length](const Ray& ray) { return Physics::Raycast(ray, length); });
 }
 
+// The same rays reporting what they hit, as a shot does: the cost of filling the hit.
+void RayHits(benchmark::State& state) {
+  Engine engine;
+  RegisterPhysicsTypes();
+  platform::Random random(9);
+  BuildStatics(2000, random);
+  const std::vector<Ray> rays = LevelRays(random);
+  for (int i = 0; i < 4; ++i) engine.System<PhysicsSystem>().FixedStep(kDt);
+  const float length = static_cast<float>(state.range(0));
+  RaycastHit hit;
+  TimeRays(state, rays, [length, &hit](const Ray& ray) { return Physics::Raycast(ray, &hit, length); });
+}
+
 // Bullet's own world ray query over a copy of the same shapes: the reference
 // for Rays (same seed, same rays).
 class PlainBulletWorld {
@@ -297,6 +310,7 @@ void AgentFrame(benchmark::State& state) {
 BENCHMARK(TriggerPairsStep)->ArgName("agentsMove")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StillWorldStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Rays)->ArgName("metres")->Arg(5)->Arg(50)->Arg(500);
+BENCHMARK(RayHits)->ArgName("metres")->Arg(50);
 BENCHMARK(BulletRays)->ArgName("metres")->Arg(5)->Arg(50)->Arg(500);
 BENCHMARK(RayAfterAMove);
 BENCHMARK(AgentFrame)->ArgName("rays")->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Unit(benchmark::kMicrosecond);
