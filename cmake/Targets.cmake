@@ -37,6 +37,9 @@ function(dr_tests dir)
   add_executable(${program} ${tests} ${support})
   target_include_directories(${program} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${program} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  # Fixtures are found from the source tree's absolute path, never from __FILE__, which a
+  # compiler cache or an out-of-tree build may have made relative.
+  target_compile_definitions(${program} PRIVATE DR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_test(NAME ${test_name} COMMAND ${program})
   set_tests_properties(${test_name} PROPERTIES
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}

@@ -31,7 +31,7 @@ class EventCounter : public Component {
   }
 };
 
-inline std::filesystem::path AnimationFixtures() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+inline std::filesystem::path AnimationFixtures() { return std::filesystem::path(DR_SOURCE_DIR) / "tests/engine/animation/fixtures"; }
 
 inline bool Logged(const LogCapture& log, std::string_view fragment) {
   for (const LogCapture::Line& line : log.Lines()) {

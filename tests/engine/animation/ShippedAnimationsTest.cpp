@@ -6,7 +6,7 @@ namespace {
 
 std::filesystem::path ShippedAssets() {
   if (const char* env = std::getenv("DR_ASSETS"); env && *env) return env;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+  return std::filesystem::path(DR_SOURCE_DIR) / "assets";
 }
 
 class ShippedAnimationsTest : public AnimationTest {

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::filesystem::path FixtureRoot() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+std::filesystem::path FixtureRoot() { return std::filesystem::path(DR_SOURCE_DIR) / "tests/engine/core/fixtures"; }
 
 class SceneFiles : public ::testing::Test {
  protected:

@@ -25,7 +25,7 @@ inline bool Logged(const LogCapture& log, std::string_view fragment) {
   return false;
 }
 
-inline std::filesystem::path NavigationFixtures() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+inline std::filesystem::path NavigationFixtures() { return std::filesystem::path(DR_SOURCE_DIR) / "tests/engine/navigation/fixtures"; }
 
 // An engine on the navigation fixtures with helpers to lay out a yard in code.
 class NavigationTest : public ::testing::Test {

@@ -2,7 +2,7 @@
 
 namespace {
 
-std::filesystem::path FixtureRoot() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+std::filesystem::path FixtureRoot() { return std::filesystem::path(DR_SOURCE_DIR) / "tests/engine/physics/fixtures"; }
 
 class SceneForm : public ::testing::Test {
  protected:

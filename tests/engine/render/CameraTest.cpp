@@ -84,7 +84,7 @@ TEST_F(CameraTest, MainIsTheEnabledMainCameraTaggedOneElseTheFirst) {
 
 TEST(CameraFileTest, SceneFilesSetClearFlagsAndCullingLayersByName) {
   RegisterRenderTypes();
-  Engine engine(Engine::Options{std::filesystem::path(__FILE__).parent_path() / "fixtures"});
+  Engine engine(Engine::Options{std::filesystem::path(DR_SOURCE_DIR) / "tests/engine/render/fixtures"});
   ASSERT_TRUE(SceneManager::LoadScene("cameras"));
   Camera* weapon = FindEntity("Weapon Camera")->Get<Camera>();
   ASSERT_NE(weapon, nullptr);

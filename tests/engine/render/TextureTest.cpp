@@ -12,7 +12,7 @@
 
 namespace {
 
-std::filesystem::path Fixtures() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+std::filesystem::path Fixtures() { return std::filesystem::path(DR_SOURCE_DIR) / "tests/engine/render/fixtures"; }
 
 void Append(void* context, void* data, int size) {
   auto* out = static_cast<std::vector<uint8_t>*>(context);
