@@ -22,7 +22,7 @@ namespace {
 // One frame over 10 000 entities with one updating component each; reported per component.
 void UpdateDispatch(benchmark::State& state) {
   Engine engine;
-  Time::fixedDeltaTime = 1000.0f;  // keep physics steps out of the figure
+  Time::SetFixedDeltaTime(1000.0f);  // keep physics steps out of the figure
   const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) CreateEntity("e")->Add<Spinner>();
   engine.Step(0.016f, false);

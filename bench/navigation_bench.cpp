@@ -47,7 +47,7 @@ struct CirclingTarget : Component {
   glm::vec3 centre{0.0f};
   float phase = 0.0f;
   void Update() override {
-    const float a = phase + Time::time * 0.5f;
+    const float a = phase + Time::time() * 0.5f;
     transform().SetPosition(centre + glm::vec3(std::cos(a), 0.0f, std::sin(a)) * 8.0f);
   }
 };

@@ -1,6 +1,5 @@
 #include "app/FrameLoop.h"
 
-#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -8,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "app/FrameStats.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Display.h"
@@ -45,39 +45,22 @@ class PhaseEndClock : public EngineSystem {
   Clock::time_point inputEnd, fixedEnd, updateEnd, renderEnd;
 };
 
-// Sums a second of frames and prints their averages as one line.
-class FrameStats {
- public:
-  void Add(const PhaseStartClock& start, const PhaseEndClock& end, Clock::time_point frameEnd,
-           const RenderStats& render) {
-    frame_ += Milliseconds(start.frameStart, frameEnd);
-    physics_ += Milliseconds(end.inputEnd, end.fixedEnd);
-    update_ += Milliseconds(end.fixedEnd, end.updateEnd);
-    if (end.renderEnd != Clock::time_point{}) render_ += Milliseconds(start.renderStart, end.renderEnd);
-    drawCalls_ += render.drawCalls;
-    triangles_ += render.triangles;
-    ++frames_;
-  }
-  void PrintEverySecond(Clock::time_point now) {
-    if (Milliseconds(since_, now) >= 1000.0) Print(now);
-  }
-  // Prints what has gathered since the last line (the end of a run).
-  void Print(Clock::time_point now) {
-    if (frames_ == 0) return;
-    const double n = frames_;
-    const double fps = frames_ * 1000.0 / std::max(Milliseconds(since_, now), 1e-3);
-    std::printf("frame %.2f ms (update %.2f, physics %.2f, render submission %.2f), %.0f fps, %.0f draw calls, %.0f triangles\n",
-                frame_ / n, update_ / n, physics_ / n, render_ / n, fps, drawCalls_ / n, triangles_ / n);
-    std::fflush(stdout);
-    *this = FrameStats();
-    since_ = now;
-  }
+FrameTimings TimingsOf(const PhaseStartClock& start, const PhaseEndClock& end, Clock::time_point frameEnd,
+                       const RenderStats& render) {
+  FrameTimings t;
+  t.frame = Milliseconds(start.frameStart, frameEnd);
+  t.physics = Milliseconds(end.inputEnd, end.fixedEnd);
+  t.update = Milliseconds(end.fixedEnd, end.updateEnd);
+  if (end.renderEnd != Clock::time_point{}) t.render = Milliseconds(start.renderStart, end.renderEnd);
+  t.drawCalls = render.drawCalls;
+  t.triangles = render.triangles;
+  return t;
+}
 
- private:
-  Clock::time_point since_ = Clock::now();
-  double frame_ = 0, update_ = 0, physics_ = 0, render_ = 0, drawCalls_ = 0, triangles_ = 0;
-  int frames_ = 0;
-};
+void PrintLine(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
 
 bool HasDisplayServer() {
   const char* x11 = std::getenv("DISPLAY");
@@ -113,16 +96,15 @@ int RunFrames(Engine& engine, const RunOptions& options) {
   FrameStats stats;
 
   const bool wantsScreenshot = !options.screenshot.empty();
+  // A screenshot run draws its frames whatever the desktop's focus does.
+  const bool followsFocus = !wantsScreenshot;
   const int frames = options.frames < 0 && wantsScreenshot ? 1 : options.frames;
   bool screenshotWritten = false;
-  bool focused = true;
-  Clock::time_point last = Clock::now();
+  const Clock::time_point runStart = Clock::now();
+  Clock::time_point last = runStart, secondStart = runStart;
   for (int frame = 0; frames < 0 || frame < frames; ++frame) {
     if (!display->PumpEvents(options.onEvent)) break;
-    if (display->focused() != focused) {
-      focused = display->focused();
-      engine.SetPaused(!focused);
-    }
+    if (followsFocus) engine.SetPaused(Engine::PauseReason::WindowFocus, !display->focused());
     if (options.beforeFrame) options.beforeFrame();
     const Clock::time_point now = Clock::now();
     const float dt = options.fixedDt > 0.0f ? options.fixedDt : static_cast<float>(Milliseconds(last, now) / 1000.0);
@@ -138,12 +120,19 @@ int RunFrames(Engine& engine, const RunOptions& options) {
     display->Present();
     if (options.stats) {
       const Clock::time_point frameEnd = Clock::now();
-      stats.Add(start, end, frameEnd, renderSystem.stats());
-      stats.PrintEverySecond(frameEnd);
+      stats.Add(TimingsOf(start, end, frameEnd, renderSystem.stats()));
+      if (Milliseconds(secondStart, frameEnd) >= 1000.0) {
+        PrintLine(stats.TakeSecondLine(Milliseconds(secondStart, frameEnd) / 1000.0));
+        secondStart = frameEnd;
+      }
     }
     if (lastFrame) break;
   }
-  if (options.stats) stats.Print(Clock::now());
+  if (options.stats) {
+    const Clock::time_point runEnd = Clock::now();
+    if (stats.secondHasFrames()) PrintLine(stats.TakeSecondLine(Milliseconds(secondStart, runEnd) / 1000.0));
+    PrintLine(stats.RunLine(Milliseconds(runStart, runEnd) / 1000.0));
+  }
   engine.Shutdown();
   renderSystem.AttachDisplay(nullptr);
   if (wantsScreenshot && !screenshotWritten) return 1;

@@ -10,7 +10,7 @@ struct RunOptions {
   bool headless = false;    // no window, no GL, nothing drawn
   bool windowed = false;    // a window even where fullscreen is the default
   bool fullscreen = false;
-  bool stats = false;       // one line of frame timings a second on stdout
+  bool stats = false;       // frame timings on stdout: a line a second and one for the run
   int frames = -1;          // stop after this many frames; -1 runs until closed (one frame with a screenshot)
   std::string screenshot;   // write the last frame here as PNG (offscreen when there is no display)
   float fixedDt = 0.0f;     // seconds per frame; 0 follows the wall clock
@@ -22,7 +22,8 @@ struct RunOptions {
 };
 
 // Runs the engine frame by frame: window events, Engine::Step, present. Game
-// time pauses while the window is out of focus. Stops when the window is closed,
+// time pauses while the window is out of focus (except in screenshot runs); that
+// pause is the window's own and leaves the game's time scale alone. Stops when the window is closed,
 // the game asks to quit, `finished` says so or after `frames`; then writes the
 // screenshot (if asked) and shuts the engine down. Returns the process exit code.
 int RunFrames(Engine& engine, const RunOptions& options);

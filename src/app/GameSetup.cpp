@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/all/GameTypes.h"
-#include "platform/files/DataFolder.h"
 #include "platform/prefs/PreferenceStore.h"
 
 void RegisterAllTypes() {
@@ -24,7 +23,7 @@ void RegisterAllTypes() {
 
 bool OpenPlayerStore(Engine& engine) {
   std::error_code ec;
-  const auto folder = platform::DataFolder::Path();
+  const auto folder = engine.dataFolder();
   std::filesystem::create_directories(folder, ec);
   if (ec) {
     std::cerr << "duskridge: cannot use the data folder " << folder << ": " << ec.message() << "\n";

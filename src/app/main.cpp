@@ -16,7 +16,6 @@
 #include "engine/input/SdlInput.h"
 #include "game/content/ContentValidation.h"
 #include "game/core/SaveCommands.h"
-#include "platform/files/DataFolder.h"
 #include "platform/random/Random.h"
 
 namespace {
@@ -67,7 +66,7 @@ int PlayCommand(Engine& engine, const CommandLine& options) {
   if (!options.headless) run.beforeFrame = [] { SdlInput::SyncTextInput(); };
   const int result = RunFrames(engine, run);
   if (options.headless) {
-    std::cout << "duskridge: ran " << Time::frameCount << " frames headless in scene \""
+    std::cout << "duskridge: ran " << Time::frameCount() << " frames headless in scene \""
               << SceneManager::GetActiveScene().name << "\"\n";
   }
   return result;
@@ -86,10 +85,9 @@ int main(int argc, char** argv) {
     std::cout << UsageText();
     return 0;
   }
-  if (!options.dataDir.empty()) platform::DataFolder::SetOverride(options.dataDir);
   RegisterAllTypes();
   if (options.headless) AudioSystem::UseNullBackend();
-  Engine engine;
+  Engine engine(Engine::Options{.dataFolder = options.dataDir});
   InstallEngineServices(engine);
   switch (options.command) {
     case CommandLine::Command::ValidateContent: return ValidateContentCommand();

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <vector>
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +34,20 @@ class FrameCounter : public Component {
   void OnApplicationQuit() override { quit = true; }
 };
 
+// Records the scaled time each frame advanced.
+class DeltaRecorder : public Component {
+ public:
+  static inline std::vector<float>* deltas = nullptr;
+  void Update() override { deltas->push_back(Time::deltaTime()); }
+};
+
+void PushFocusEvent(bool gained) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&event);
+}
+
 class FrameLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -54,7 +72,7 @@ TEST_F(FrameLoopTest, HeadlessRunsTheFramesWithoutGlAndShutsDown) {
   EXPECT_EQ(before, 5);
   EXPECT_FALSE(FrameCounter::sawGl);
   EXPECT_TRUE(FrameCounter::quit);
-  EXPECT_NEAR(Time::time, 0.1f, 1e-4f);
+  EXPECT_NEAR(Time::time(), 0.1f, 1e-4f);
 }
 
 TEST_F(FrameLoopTest, StopsWhenFinishedOrWhenTheGameQuits) {
@@ -100,6 +118,57 @@ TEST_F(FrameLoopTest, ScreenshotRendersOffscreenAndWritesThePng) {
   const glm::vec4 top = shot->PixelAt(160, 175), bottom = shot->PixelAt(160, 5);
   EXPECT_GT(top.b, top.g);
   EXPECT_GT(bottom.g, bottom.b);
+}
+
+// One frame of a focus script: what happens before it steps, and whether its
+// scaled time should run. A focus event takes effect on the next frame.
+struct FocusScriptFrame {
+  std::optional<bool> pushFocusGained;
+  std::optional<float> setTimeScale;
+  bool runs;
+};
+
+TEST_F(FrameLoopTest, LosingFocusPausesTheWindowAndRegainingItNeverResumesThePausedGame) {
+  setenv("DR_VIDEO_DRIVER", "offscreen", 0);
+  KeepVideoDriverLoaded();
+  const std::vector<FocusScriptFrame> script = {
+      {{}, {}, true},
+      {false, {}, true},        // focus goes
+      {{}, {}, false},          // the window's pause
+      {true, {}, false},        // focus comes back
+      {{}, {}, true},
+      {{}, 0.0f, false},        // the game pauses itself
+      {false, {}, false},
+      {true, {}, false},        // focus back: the game's pause holds
+      {{}, {}, false},
+      {{}, 1.0f, true},         // the game resumes
+      {false, {}, true},
+      {{}, 0.0f, false},        // paused by the game while out of focus
+      {{}, 1.0f, false},        // resumed by the game: the window's pause still holds
+      {true, 0.0f, false},      // paused again, then focus comes back
+      {{}, {}, false},
+  };
+  std::vector<float> deltas;
+  DeltaRecorder::deltas = &deltas;
+  CreateEntity("recorder")->Add<DeltaRecorder>();
+  RunOptions options;
+  options.frames = static_cast<int>(script.size());
+  options.fixedDt = 0.1f;
+  options.width = 64;
+  options.height = 64;
+  int frame = 0;
+  options.beforeFrame = [&] {
+    const FocusScriptFrame& step = script[frame++];
+    if (step.pushFocusGained) PushFocusEvent(*step.pushFocusGained);
+    if (step.setTimeScale) Time::SetTimeScale(*step.setTimeScale);
+  };
+  ASSERT_EQ(RunFrames(engine_, options), 0);
+  DeltaRecorder::deltas = nullptr;
+  ASSERT_EQ(deltas.size(), script.size());
+  for (size_t i = 0; i < script.size(); ++i) {
+    EXPECT_FLOAT_EQ(deltas[i], script[i].runs ? 0.1f : 0.0f) << "frame " << i;
+  }
+  EXPECT_EQ(Time::timeScale(), 0.0f);
 }
 
 TEST_F(FrameLoopTest, ScreenshotOfAHeadlessRunFails) {

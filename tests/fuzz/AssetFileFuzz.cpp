@@ -17,6 +17,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LayerNames.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Material.h"
@@ -85,7 +86,7 @@ void ReadBuildList(ScratchAssets& assets, std::string_view bytes) {
 
 void ReadLayerNames(ScratchAssets& assets, std::string_view bytes) {
   assets.Write("layers/fuzz.json", bytes);
-  Layers::ResetToBuiltIn();
+  Engine::Current().layers() = LayerNames();  // the built-in names only
   try {
     Layers::LoadDefinitions("layers/fuzz.json");
   } catch (const ContentError&) {

@@ -25,7 +25,7 @@ void SandboxAutoClicker::LateUpdate() {
     releaseDue_ = false;
   }
   if (!Active()) return;
-  untilClick_ -= Time::deltaTime;
+  untilClick_ -= Time::deltaTime();
   if (untilClick_ > 0.0f) return;
   untilClick_ += interval;
   if (const Camera* camera = Camera::main()) Click(*camera);

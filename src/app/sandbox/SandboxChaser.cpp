@@ -45,7 +45,7 @@ void SandboxChaser::Start() {
 
 void SandboxChaser::Update() {
   if (!chasing_) {
-    idleLeft_ -= Time::deltaTime;
+    idleLeft_ -= Time::deltaTime();
     if (idleLeft_ <= 0.0f) BeginChase();
   }
   if (chasing_) FollowTarget();
@@ -72,7 +72,7 @@ void SandboxChaser::FollowTarget() {
   const glm::vec3 goal = target->transform().Position();
   agent_->isStopped = false;
   agent_->SetDestination(goal);
-  sinceSwing_ += Time::deltaTime;
+  sinceSwing_ += Time::deltaTime();
   CheckReach(FlatDistance(transform().Position(), goal));
 }
 

@@ -19,7 +19,7 @@ void SandboxCircleMover::Start() {
 
 void SandboxCircleMover::Update() {
   if (radius <= 0.0f) return;
-  angle_ = std::fmod(angle_ + glm::degrees(speed * Time::deltaTime / radius), 360.0f);
+  angle_ = std::fmod(angle_ + glm::degrees(speed * Time::deltaTime() / radius), 360.0f);
   Place();
 }
 

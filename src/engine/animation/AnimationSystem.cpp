@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 
 void AnimationSystem::PostUpdate() {
-  const float dt = Time::deltaTime;
+  const float dt = Time::deltaTime();
   animators_.ForEach([dt](Animator& animator) { animator.Advance(dt); });
   animations_.ForEach([dt](Animation& animation) { animation.Advance(dt); });
 }

@@ -72,7 +72,7 @@ void AudioSystem::PostLateUpdate() {
     v.mix = MixFor(v);
     backend_->Apply(i, v.mix);
   }
-  if (!paused_) backend_->Advance(Time::unscaledDeltaTime);
+  if (!paused_) backend_->Advance(Time::unscaledDeltaTime());
   for (int i = 0; i < kVoiceCount; ++i) {
     if (voices_[i].owner && !backend_->IsPlaying(i)) Release(i);
   }

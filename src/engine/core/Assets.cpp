@@ -4,22 +4,33 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/AssetCache.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Reflection.h"
 
 namespace {
 
-struct AssetCache {
-  std::recursive_mutex mutex;
-  std::filesystem::path root = "assets";
+// Loaders are registered with the types, once for the process, like reflection.
+struct LoaderRegistry {
+  std::mutex mutex;
   std::map<std::type_index, Assets::Loader> loaders;
-  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> loaded;
 };
 
-AssetCache& Cache() {
-  static AssetCache cache;
-  return cache;
+LoaderRegistry& Loaders() {
+  static LoaderRegistry registry;
+  return registry;
 }
+
+// Empty when the type has no loader of its own.
+Assets::Loader FindLoader(std::type_index type) {
+  LoaderRegistry& registry = Loaders();
+  std::lock_guard lock(registry.mutex);
+  auto it = registry.loaders.find(type);
+  return it == registry.loaders.end() ? Assets::Loader() : it->second;
+}
+
+AssetCache& Cache() { return Engine::Current().assets(); }
 
 // A reflected content asset read from its JSON file; "name" names the asset.
 std::shared_ptr<Asset> LoadReflectedAsset(const TypeInfo& type, const std::filesystem::path& file,
@@ -36,14 +47,25 @@ std::shared_ptr<Asset> LoadReflectedAsset(const TypeInfo& type, const std::files
   return asset;
 }
 
-}  // namespace
-
-void Assets::SetRoot(const std::filesystem::path& root) {
-  std::lock_guard lock(Cache().mutex);
-  Cache().root = root;
+std::shared_ptr<Asset> LoadFromFile(std::type_index type, const std::string& assetPath) {
+  const std::filesystem::path file = Assets::Resolve(assetPath);
+  std::shared_ptr<Asset> asset;
+  if (const Assets::Loader loader = FindLoader(type)) {
+    asset = loader(file, assetPath);
+  } else if (const TypeInfo* info = TypeRegistry::Get().Find(type); info && info->createAsset) {
+    asset = LoadReflectedAsset(*info, file, assetPath);
+  } else {
+    throw ContentError(assetPath, "", "expected an asset type the engine can load");
+  }
+  asset->path = assetPath;
+  if (asset->name.empty()) asset->name = std::filesystem::path(assetPath).stem().string();
+  return asset;
 }
 
-const std::filesystem::path& Assets::Root() { return Cache().root; }
+}  // namespace
+
+void Assets::SetRoot(const std::filesystem::path& root) { Cache().SetRoot(root); }
+const std::filesystem::path& Assets::Root() { return Cache().root(); }
 
 std::filesystem::path Assets::Resolve(const std::string& assetPath) {
   std::filesystem::path relative = std::filesystem::path(assetPath).lexically_normal();
@@ -54,31 +76,13 @@ std::filesystem::path Assets::Resolve(const std::string& assetPath) {
 }
 
 void Assets::RegisterLoader(std::type_index type, Loader loader) {
-  std::lock_guard lock(Cache().mutex);
-  Cache().loaders[type] = std::move(loader);
+  LoaderRegistry& registry = Loaders();
+  std::lock_guard lock(registry.mutex);
+  registry.loaders[type] = std::move(loader);
 }
 
 std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& assetPath) {
-  AssetCache& cache = Cache();
-  std::lock_guard lock(cache.mutex);
-  auto key = std::make_pair(type, assetPath);
-  if (auto it = cache.loaded.find(key); it != cache.loaded.end()) return it->second;
-  const std::filesystem::path file = Resolve(assetPath);
-  std::shared_ptr<Asset> asset;
-  if (auto loader = cache.loaders.find(type); loader != cache.loaders.end()) {
-    asset = loader->second(file, assetPath);
-  } else if (const TypeInfo* info = TypeRegistry::Get().Find(type); info && info->createAsset) {
-    asset = LoadReflectedAsset(*info, file, assetPath);
-  } else {
-    throw ContentError(assetPath, "", "expected an asset type the engine can load");
-  }
-  asset->path = assetPath;
-  if (asset->name.empty()) asset->name = std::filesystem::path(assetPath).stem().string();
-  cache.loaded[key] = asset;
-  return asset;
+  return Cache().GetOrLoad(type, assetPath, [&] { return LoadFromFile(type, assetPath); });
 }
 
-void Assets::ClearCache() {
-  std::lock_guard lock(Cache().mutex);
-  Cache().loaded.clear();
-}
+void Assets::ClearCache() { Cache().Clear(); }

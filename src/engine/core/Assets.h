@@ -8,10 +8,11 @@
 
 #include "engine/core/Asset.h"
 
-// The asset cache: content files under the assets folder, loaded once per type
-// and path. Reflected record assets (catalogues) load from JSON by their fields;
-// other kinds (prefabs, clips, textures) register a loader. Loads may run on the
-// scene-loading worker. A bad file throws ContentError naming file and path.
+// Content files under the current engine's assets folder, loaded once per type
+// and path into that engine's cache. Reflected record assets (catalogues) load
+// from JSON by their fields; other kinds (prefabs, clips, textures) register a
+// loader, once for the process. Loads may run on the scene-loading worker. A bad
+// file throws ContentError naming file and path.
 class Assets {
  public:
   using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, const std::string& assetPath)>;

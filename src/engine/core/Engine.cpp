@@ -3,19 +3,21 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/core/Assets.h"
+#include "engine/core/AssetCache.h"
 #include "engine/core/Entity.h"
+#include "engine/core/LayerNames.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManagerState.h"
-#include "engine/core/Time.h"
+#include "platform/files/DataFolder.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace {
 
 Engine* current = nullptr;
+thread_local Engine* currentOnThread = nullptr;  // set by ThreadScope on workers
 
 std::filesystem::path FindAssetsRoot() {
   if (const char* env = std::getenv("DR_ASSETS"); env && *env) return env;
@@ -33,14 +35,13 @@ Engine::Engine() : Engine(Options{}) {}
 
 Engine::Engine(Options options)
     : assetsRoot_(options.assetsRoot.empty() ? FindAssetsRoot() : options.assetsRoot),
-      prefs_(platform::MakeMemoryPreferenceStore()) {
+      dataFolder_(options.dataFolder.empty() ? platform::DataFolder::Default() : options.dataFolder),
+      prefs_(platform::MakeMemoryPreferenceStore()),
+      assets_(std::make_unique<AssetCache>(assetsRoot_)),
+      layers_(std::make_unique<LayerNames>()) {
   previous_ = current;
   current = this;
-  Time::Reset();
-  Assets::SetRoot(assetsRoot_);
-  Assets::ClearCache();
   RegisterPrefabLoader();
-  Layers::ResetToBuiltIn();
   std::error_code ec;
   if (std::filesystem::exists(assetsRoot_ / "layers.json", ec)) Layers::LoadDefinitions("layers.json");
   sceneState_ = std::make_unique<SceneManagerState>(*this);
@@ -52,11 +53,13 @@ Engine::~Engine() {
   routines_.clear();
   systems_.clear();
   systemsByType_.clear();
-  Assets::ClearCache();
+  singletonSlots_.clear();
+  assets_->Clear();
   current = previous_;
 }
 
 Engine& Engine::Current() {
+  if (currentOnThread) return *currentOnThread;
   if (!current) {
     Log::Error("No engine is running");
     std::abort();
@@ -64,7 +67,17 @@ Engine& Engine::Current() {
   return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() { return currentOnThread || current; }
+
+Engine::ThreadScope::ThreadScope(Engine& engine) : previous_(currentOnThread) { currentOnThread = &engine; }
+Engine::ThreadScope::~ThreadScope() { currentOnThread = previous_; }
+
+void Engine::SetPaused(PauseReason reason, bool paused) {
+  const auto bit = static_cast<uint8_t>(reason);
+  pauseReasons_ = paused ? (pauseReasons_ | bit) : (pauseReasons_ & ~bit);
+}
+
+std::filesystem::path Engine::dataFolder() const { return platform::DataFolder::Ensure(dataFolder_); }
 
 platform::PreferenceStore& Engine::prefs() { return *prefs_; }
 void Engine::SetPrefs(std::unique_ptr<platform::PreferenceStore> store) { prefs_ = std::move(store); }
@@ -129,13 +142,13 @@ void Dispatch(Hook hook) {
 
 void Engine::Step(float realDelta, bool render) {
   inFrame_ = true;
-  ++Time::frameCount;
-  Time::unscaledDeltaTime = realDelta;
-  Time::unscaledTime += realDelta;
-  Time::realtimeSinceStartup += realDelta;
-  float scale = paused_ ? 0.0f : Time::timeScale;
-  Time::deltaTime = std::min(realDelta, Time::maximumDeltaTime) * scale;
-  Time::time += Time::deltaTime;
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = realDelta;
+  time_.unscaledTime += realDelta;
+  time_.realtimeSinceStartup += realDelta;
+  const float scale = paused() ? 0.0f : time_.timeScale;
+  time_.deltaTime = std::min(realDelta, time_.maximumDeltaTime) * scale;
+  time_.time += time_.deltaTime;
 
   ForEachSystem(&EngineSystem::PreUpdate);
   // Start runs for every live component that has not started, before its first
@@ -168,25 +181,25 @@ void Engine::Step(float realDelta, bool render) {
 }
 
 void Engine::RunFixedSteps() {
-  const float frameDelta = Time::deltaTime;
+  const float frameDelta = time_.deltaTime;
   fixedAccumulator_ += frameDelta;
   constexpr int kMaxStepsPerFrame = 8;
   // Tolerates the rounding of summed frame times, so 10 frames of 0.02 s make 10 steps of 0.02 s.
-  auto due = [this] { return fixedAccumulator_ + 1e-5 * Time::fixedDeltaTime >= Time::fixedDeltaTime; };
+  auto due = [this] { return fixedAccumulator_ + 1e-5 * time_.fixedDeltaTime >= time_.fixedDeltaTime; };
   int steps = 0;
-  while (Time::fixedDeltaTime > 0.0f && due() && steps < kMaxStepsPerFrame) {
-    const float dt = Time::fixedDeltaTime;  // read each step: game code may change it at run time
+  while (time_.fixedDeltaTime > 0.0f && due() && steps < kMaxStepsPerFrame) {
+    const float dt = time_.fixedDeltaTime;  // read each step: game code may change it at run time
     fixedAccumulator_ -= dt;
-    Time::fixedTime += dt;
-    Time::deltaTime = dt;
+    time_.fixedTime += dt;
+    time_.deltaTime = dt;
     Dispatch([](Component& c) {
       if (c.started_) c.FixedUpdate();
     });
     RunPhase([dt](EngineSystem& s) { s.FixedStep(dt); });
     ++steps;
   }
-  if (steps == kMaxStepsPerFrame) fixedAccumulator_ = std::min<double>(fixedAccumulator_, Time::fixedDeltaTime);
-  Time::deltaTime = frameDelta;
+  if (steps == kMaxStepsPerFrame) fixedAccumulator_ = std::min<double>(fixedAccumulator_, time_.fixedDeltaTime);
+  time_.deltaTime = frameDelta;
 }
 
 RoutineId Engine::Schedule(Component& owner, std::unique_ptr<AnyRoutine> routine) {

@@ -9,21 +9,43 @@
 #include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 
 namespace platform {
 class PreferenceStore;
 }
+class AssetCache;
 class Entity;
+class LayerNames;
 class Scene;
 class SceneManagerState;
 
-// The running engine: scenes, the frame loop, routines, systems and the
-// services game code reaches through the engine (preferences, assets).
-// One engine is current at a time; tests create one per test.
+// The running engine: scenes, the frame loop, routines, systems and the state
+// game code reaches through the static facades (Time, Assets, Layers, Physics,
+// SceneManager, PlayerPrefs, scene singletons), all of it owned here so that
+// nothing outlives the engine. One engine is current at a time; tests create
+// one per test.
 class Engine {
  public:
   struct Options {
     std::filesystem::path assetsRoot;  // empty: $DR_ASSETS, else an "assets" folder found upward
+    std::filesystem::path dataFolder;  // empty: the platform's default data folder
+  };
+  // Why the game clock stands still apart from the game's own pause (a time
+  // scale of 0). Each reason is held and lifted on its own and none touches the
+  // time scale, so a window regaining focus never resumes a game that is paused.
+  enum class PauseReason : uint8_t { WindowFocus = 1 << 0, DebugBreak = 1 << 1 };
+  // Makes an engine current on this thread while it lasts: a scene-loading
+  // worker reads the assets and layers of the engine that started it.
+  class ThreadScope {
+   public:
+    explicit ThreadScope(Engine& engine);
+    ~ThreadScope();
+    ThreadScope(const ThreadScope&) = delete;
+    ThreadScope& operator=(const ThreadScope&) = delete;
+
+   private:
+    Engine* previous_;
   };
   Engine();
   explicit Engine(Options options);
@@ -42,13 +64,21 @@ class Engine {
   void Shutdown();
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
-  void SetPaused(bool paused) { paused_ = paused; }
-  bool paused() const { return paused_; }
+  void SetPaused(PauseReason reason, bool paused);
+  bool paused() const { return pauseReasons_ != 0; }
+  bool paused(PauseReason reason) const { return (pauseReasons_ & static_cast<uint8_t>(reason)) != 0; }
   bool inFrame() const { return inFrame_; }
 
   const std::filesystem::path& assetsRoot() const { return assetsRoot_; }
   platform::PreferenceStore& prefs();
   void SetPrefs(std::unique_ptr<platform::PreferenceStore> store);
+  TimeState& time() { return time_; }
+  AssetCache& assets() { return *assets_; }
+  LayerNames& layers() { return *layers_; }
+  // The folder of the player's progress and settings, created when missing.
+  std::filesystem::path dataFolder() const;
+  // Where Singleton<T> keeps its instance in this engine.
+  Ref<Component>& SingletonSlot(std::type_index type) { return singletonSlots_[type]; }
 
   template <class T>
   T& System();
@@ -87,7 +117,12 @@ class Engine {
   void ProcessDestroyQueue();
 
   std::filesystem::path assetsRoot_;
+  std::filesystem::path dataFolder_;
   std::unique_ptr<platform::PreferenceStore> prefs_;
+  TimeState time_;
+  std::unique_ptr<AssetCache> assets_;
+  std::unique_ptr<LayerNames> layers_;
+  std::unordered_map<std::type_index, Ref<Component>> singletonSlots_;
   std::unique_ptr<SceneManagerState> sceneState_;
   std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
@@ -100,7 +135,7 @@ class Engine {
   double fixedAccumulator_ = 0.0;
   int lifecycleSuspended_ = 0;
   bool quitRequested_ = false;
-  bool paused_ = false;
+  uint8_t pauseReasons_ = 0;
   bool inFrame_ = false;
   bool shutDown_ = false;
   bool destroying_ = false;

@@ -1,41 +1,21 @@
 #include "engine/core/Layers.h"
 
-#include <array>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/LayerNames.h"
 
 namespace {
-std::array<std::string, 32>& Names() {
-  static std::array<std::string, 32> names;
-  return names;
-}
+LayerNames& Names() { return Engine::Current().layers(); }
 }  // namespace
 
-void Layers::ResetToBuiltIn() {
-  Names() = {};
-  Names()[0] = "Default";
-  Names()[1] = "TransparentFX";
-  Names()[2] = "Ignore Raycast";
-  Names()[4] = "Water";
-  Names()[5] = "UI";
-}
-
-int Layers::NameToLayer(std::string_view name) {
-  for (int i = 0; i < 32; ++i) {
-    if (!Names()[i].empty() && Names()[i] == name) return i;
-  }
-  return -1;
-}
-
-std::string Layers::LayerToName(int layer) { return layer >= 0 && layer < 32 ? Names()[layer] : std::string(); }
-
-void Layers::Define(int layer, std::string name) {
-  if (layer >= 0 && layer < 32) Names()[layer] = std::move(name);
-}
+int Layers::NameToLayer(std::string_view name) { return Names().NameToLayer(name); }
+std::string Layers::LayerToName(int layer) { return Names().LayerToName(layer); }
+void Layers::Define(int layer, std::string name) { Names().Define(layer, std::move(name)); }
 
 // layers.json: { "8": "Player", "9": "Enemy", ... }
 void Layers::LoadDefinitions(const std::string& assetPath) {

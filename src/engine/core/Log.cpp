@@ -79,5 +79,5 @@ int LogCapture::Count(std::string_view text) const {
 void Debug::Break() {
   if (!developmentBuild) return;
   ::Log::Warning("Debug.Break: paused");
-  if (Engine::HasCurrent()) Engine::Current().SetPaused(true);
+  if (Engine::HasCurrent()) Engine::Current().SetPaused(Engine::PauseReason::DebugBreak, true);
 }

@@ -7,13 +7,13 @@
 
 namespace {
 
-double RealNow() { return Time::realtimeSinceStartup; }
-double ScaledNow() { return Time::time; }
+double RealNow() { return Time::realtimeSinceStartup(); }
+double ScaledNow() { return Time::time(); }
 
 RoutineWait MakeWait(RoutineWait::Kind kind) {
   RoutineWait w;
   w.kind = kind;
-  w.frame = Time::frameCount;
+  w.frame = Time::frameCount();
   return w;
 }
 
@@ -57,9 +57,9 @@ bool RoutinePromiseBase::Tick() {
   bool ready = false;
   switch (wait.kind) {
     case RoutineWait::Kind::None: ready = true; break;
-    case RoutineWait::Kind::Frame: ready = Time::frameCount > wait.frame; break;
-    case RoutineWait::Kind::ScaledTime: ready = Time::frameCount > wait.frame && ScaledNow() >= wait.until; break;
-    case RoutineWait::Kind::RealTime: ready = Time::frameCount > wait.frame && RealNow() >= wait.until; break;
+    case RoutineWait::Kind::Frame: ready = Time::frameCount() > wait.frame; break;
+    case RoutineWait::Kind::ScaledTime: ready = Time::frameCount() > wait.frame && ScaledNow() >= wait.until; break;
+    case RoutineWait::Kind::RealTime: ready = Time::frameCount() > wait.frame && RealNow() >= wait.until; break;
     case RoutineWait::Kind::Predicate: ready = !wait.predicate || wait.predicate(); break;
     case RoutineWait::Kind::Child: ready = wait.child->Tick(); break;
   }

@@ -139,7 +139,10 @@ std::shared_ptr<AsyncOperation> SceneManagerState::LoadAsync(int buildIndex) {
   std::string path = list[buildIndex];
   AsyncOperation* raw = op.get();
   background_.push_back(
-      {buildIndex, op, std::async(std::launch::async, [this, path, raw] { return Prepare(path, raw); })});
+      {buildIndex, op, std::async(std::launch::async, [this, path, raw] {
+        const Engine::ThreadScope scope(engine_);
+        return Prepare(path, raw);
+      })});
   return op;
 }
 

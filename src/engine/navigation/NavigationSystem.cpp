@@ -292,7 +292,7 @@ void NavigationSystem::PostUpdate() {
     if (agent.slot_ >= 0) ApplyParams(agent);
   }
   ServePathRequests();
-  const float dt = Time::deltaTime;
+  const float dt = Time::deltaTime();
   if (dt <= 0.0f) return;
   crowd_->Update(dt);
   for (NavMeshAgent* agent : agents_) {

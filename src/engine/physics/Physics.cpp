@@ -4,15 +4,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
 namespace {
-PhysicsSystem& System() {
-  // Rays are cast by the thousand a frame: skip the engine's system lookup
-  // while the same engine runs. The system forgets itself here when it goes.
-  Engine& engine = Engine::Current();
-  if (PhysicsSystem::current && PhysicsSystem::currentEngine == &engine) return *PhysicsSystem::current;
-  PhysicsSystem::current = &engine.System<PhysicsSystem>();
-  PhysicsSystem::currentEngine = &engine;
-  return *PhysicsSystem::current;
-}
+PhysicsSystem& System() { return Engine::Current().System<PhysicsSystem>(); }
 }  // namespace
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, uint32_t layerMask,

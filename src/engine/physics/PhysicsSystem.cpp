@@ -4,9 +4,7 @@
 
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {}
 
-PhysicsSystem::~PhysicsSystem() {
-  if (current == this) current = nullptr;
-}
+PhysicsSystem::~PhysicsSystem() = default;
 
 void PhysicsSystem::FixedStep(float dt) { world_->Step(dt); }
 

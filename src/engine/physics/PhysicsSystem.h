@@ -11,12 +11,11 @@
 #include "engine/physics/Physics.h"
 
 class Collider;
-class Engine;
 class PhysicsWorld;
 class Rigidbody;
 
 // The engine's physics: a Bullet world stepped once per fixed step with the
-// engine's fixed delta (so it follows changes of Time::fixedDeltaTime and
+// engine's fixed delta (so it follows changes of Time::fixedDeltaTime() and
 // stands still at time scale 0). Each step syncs moved colliders to their
 // transforms, simulates the non-kinematic bodies, writes their poses back and
 // then delivers the step's trigger enter/stay/exit callbacks. It runs after
@@ -49,10 +48,6 @@ class PhysicsSystem : public EngineSystem {
   int triggerPairCount() const;
 
   PhysicsWorld& world() { return *world_; }
-
-  // The current engine's system as Physics last found it; cleared when it goes.
-  static inline PhysicsSystem* current = nullptr;
-  static inline const Engine* currentEngine = nullptr;
 
  private:
   std::unique_ptr<PhysicsWorld> world_;

@@ -110,7 +110,7 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
   switch (mode) {
     case ForceMode::Force: body->applyTorque(t); break;
     case ForceMode::Impulse: body->applyTorqueImpulse(t); break;
-    case ForceMode::Acceleration: body->setAngularVelocity(body->getAngularVelocity() + t * Time::fixedDeltaTime); break;
+    case ForceMode::Acceleration: body->setAngularVelocity(body->getAngularVelocity() + t * Time::fixedDeltaTime()); break;
     case ForceMode::VelocityChange: body->setAngularVelocity(body->getAngularVelocity() + t); break;
   }
   body->activate(true);

@@ -197,7 +197,6 @@ bool Display::HandleKey(const SDL_Event& event) {
 }
 
 void Display::HandleWindowEvent(const SDL_Event& event) {
-  if (offscreen()) return;  // offscreen runs never lose focus
   if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
   if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
 }

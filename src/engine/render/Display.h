@@ -42,6 +42,7 @@ class Display {
   void Present();
 
   glm::ivec2 size() const;
+  // Whether the window has the keyboard focus, as the last focus event said.
   bool focused() const { return focused_; }
   bool headless() const { return window_ == nullptr; }
   bool offscreen() const { return framebuffer_ != 0; }

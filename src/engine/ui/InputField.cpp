@@ -72,7 +72,7 @@ void InputField::Update() {
   if (wanted && !focused_) BeginEdit();
   if (!wanted && focused_) EndEdit(false);
   if (focused_) Edit();
-  blinkTime_ += Time::unscaledDeltaTime;
+  blinkTime_ += Time::unscaledDeltaTime();
   Show();
 }
 

@@ -35,7 +35,7 @@ void Selectable::Update() {
     shownState_ = state;
     StartFade(StateColor(state), colors.fadeDuration <= 0.0f);
   }
-  fadeElapsed_ += Time::unscaledDeltaTime;
+  fadeElapsed_ += Time::unscaledDeltaTime();
   const float t = colors.fadeDuration > 0.0f ? std::min(1.0f, fadeElapsed_ / colors.fadeDuration) : 1.0f;
   if (transition == Transition::ColorTint && targetGraphic) targetGraphic->SetTint(glm::mix(fadeFrom_, fadeTo_, t));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
@@ -11,12 +13,14 @@
 // Like Singleton<T>, for managers whose holder entity is reused by name and can be
 // filed under a named parent entity. The slot is emptied when the application
 // quits, so that shutting down does not bring back a copy through a stale slot.
+// The slot is the current engine's, so a new engine starts with it empty.
 template <class T>
 class GenericSingleton : public Component {
  public:
   static T& Instance() {
-    if (T* live = instance_.Get()) return *live;
-    return FindOrCreate();
+    Ref<Component>& slot = Slot();
+    if (Component* live = slot.Get()) return static_cast<T&>(*live);
+    return FindOrCreate(slot);
   }
 
   // Files this component's entity under the entity named `parentGOName` (made at
@@ -31,18 +35,19 @@ class GenericSingleton : public Component {
   }
 
   // A subclass that handles the quit itself calls this too.
-  void OnApplicationQuit() override { instance_.Reset(); }
+  void OnApplicationQuit() override { Slot().Reset(); }
 
  private:
-  [[gnu::noinline]] static T& FindOrCreate() {
-    instance_.Reset(FindObjectOfType<T>());
-    if (!instance_) {
+  static Ref<Component>& Slot() { return Engine::Current().SingletonSlot(typeid(T)); }
+
+  [[gnu::noinline]] static T& FindOrCreate(Ref<Component>& slot) {
+    T* found = FindObjectOfType<T>();
+    if (!found) {
       Entity* holder = FindEntity(TypeName<T>());
       if (!holder) holder = CreateEntity(TypeName<T>());
-      instance_.Reset(holder->template Add<T>());
+      found = holder->template Add<T>();
     }
-    return *instance_.Get();
+    slot.Reset(found);
+    return *found;
   }
-
-  static inline Ref<T> instance_;
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/clock/WallClock.h"
-#include "platform/files/DataFolder.h"
+#include "engine/core/Engine.h"
 #include "platform/files/Files.h"
 
 namespace {
@@ -46,7 +46,7 @@ std::filesystem::path FreeName(const std::filesystem::path& folder, std::string_
 }  // namespace
 
 std::optional<std::filesystem::path> KeepRecordTextAside(std::string_view label, std::string_view text) {
-  const std::filesystem::path folder = platform::DataFolder::Path();
+  const std::filesystem::path folder = Engine::Current().dataFolder();
   if (auto existing = ExistingCopy(folder, label, text)) return existing;
   std::filesystem::path file = FreeName(folder, label);
   if (!platform::files::WriteTextAtomic(file, text)) return std::nullopt;

@@ -2,12 +2,12 @@
 
 #include <type_traits>
 
+#include "engine/core/Engine.h"
 #include "engine/core/PlayerPrefs.h"
 #include "game/core/Helper.h"
 #include "game/core/RecordAside.h"
 #include "game/core/SaveManager.h"
 #include "game/core/XmlFieldValue.h"
-#include "platform/files/DataFolder.h"
 #include "platform/files/Files.h"
 
 int SaveShow(std::ostream& out) {
@@ -46,7 +46,7 @@ int SaveImport(const std::filesystem::path& file, std::ostream& out) {
   SaveManager& manager = SaveManager::Instance();
   const auto backup = KeepRecordTextAside("save-backup", PlayerPrefs::GetString(SaveManager::SaveKey));
   if (!backup) {
-    out << "cannot back up the current player record in " << platform::DataFolder::Path().string()
+    out << "cannot back up the current player record in " << Engine::Current().dataFolder().string()
         << "; nothing imported\n";
     return 1;
   }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/World.h"
@@ -8,25 +11,28 @@
 // Base of the game's managers: `T::Instance()` returns the copy the loaded scenes
 // hold, or creates one on an entity named after T, so a read never comes back
 // empty. The slot is a weak handle: a copy destroyed with its scene counts as
-// empty and the next read finds or creates the new scene's copy.
+// empty and the next read finds or creates the new scene's copy. The slot is
+// the current engine's, so a new engine starts with every slot empty.
 template <class T>
 class Singleton : public Component {
  public:
   static T& Instance() {
-    if (T* live = instance_.Get()) return *live;
-    return FindOrCreate();
+    Ref<Component>& slot = Slot();
+    if (Component* live = slot.Get()) return static_cast<T&>(*live);
+    return FindOrCreate(slot);
   }
 
   // Replaces the slot's content unconditionally.
-  static void SetInstance(T* value) { instance_.Reset(value); }
+  static void SetInstance(T* value) { Slot().Reset(value); }
 
  private:
-  [[gnu::noinline]] static T& FindOrCreate() {
-    instance_.Reset(FindObjectOfType<T>());
-    // Add runs T's Awake before it returns, so the copy is ready when the caller gets it.
-    if (!instance_) instance_.Reset(CreateEntity(TypeName<T>())->template Add<T>());
-    return *instance_.Get();
-  }
+  static Ref<Component>& Slot() { return Engine::Current().SingletonSlot(typeid(T)); }
 
-  static inline Ref<T> instance_;
+  [[gnu::noinline]] static T& FindOrCreate(Ref<Component>& slot) {
+    T* found = FindObjectOfType<T>();
+    // Add runs T's Awake before it returns, so the copy is ready when the caller gets it.
+    if (!found) found = CreateEntity(TypeName<T>())->template Add<T>();
+    slot.Reset(found);
+    return *found;
+  }
 };

@@ -4,14 +4,13 @@
 
 namespace platform {
 
-// The folder holding the player's progress, settings and cached downloads:
-// $XDG_DATA_HOME/duskridge, else $HOME/.local/share/duskridge, unless overridden (`--data-dir`).
+// The folder holding the player's progress, settings and cached downloads.
 class DataFolder {
  public:
-  // Creates the folder when it does not exist yet.
-  static std::filesystem::path Path();
-  // An empty path returns to the default location.
-  static void SetOverride(std::filesystem::path folder);
+  // $XDG_DATA_HOME/duskridge, else $HOME/.local/share/duskridge.
+  static std::filesystem::path Default();
+  // `folder`, created when it does not exist yet.
+  static std::filesystem::path Ensure(const std::filesystem::path& folder);
 };
 
 }  // namespace platform

@@ -109,7 +109,7 @@ TEST_F(AnimatorTest, EventsFireOncePerPassWhateverTheFrameLength) {
     int frames;
     int strikes;
   };
-  Time::maximumDeltaTime = 10.0f;
+  Time::SetMaximumDeltaTime(10.0f);
   // The swing strikes at 0.5 s in each 1 s loop.
   for (const Case& c : {Case{"small frames", 0.02f, 150, 3}, Case{"frames ending on the event", 0.25f, 4, 1},
                         Case{"one frame over three loops", 2.9f, 1, 3}, Case{"short of the event", 0.1f, 4, 0}}) {
@@ -124,7 +124,7 @@ TEST_F(AnimatorTest, EventsFireOncePerPassWhateverTheFrameLength) {
 }
 
 TEST_F(AnimatorTest, NonLoopingStateFiresItsEventOnceEvenWhenAFrameJumpsPastTheEnd) {
-  Time::maximumDeltaTime = 10.0f;
+  Time::SetMaximumDeltaTime(10.0f);
   Entity* zombie = Humanoid();
   auto* counter = zombie->Add<EventCounter>();
   WithAnimator(zombie)->Play("Attack");

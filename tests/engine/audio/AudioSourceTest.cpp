@@ -159,7 +159,7 @@ TEST_F(AudioPlayback, PlaysOnCreationWhenAskedAndStopsWhenDisabledOrDestroyed) {
 TEST_F(AudioPlayback, AudioRunsOnWallTimeAndTheGlobalPauseHoldsIt) {
   auto* source = Source(ToneClip(1.0f));
   source->Play();
-  Time::timeScale = 0.0f;
+  Time::SetTimeScale(0.0f);
   Run(0.3f);
   EXPECT_NEAR(source->time(), 0.3f, 1e-4f);
   AudioListener::SetPause(true);

@@ -17,7 +17,7 @@ class Lifecycle : public ::testing::Test {
 };
 
 TEST_F(Lifecycle, AwakeAndOnEnableRunInsideAddStartBeforeFirstUpdate) {
-  Time::fixedDeltaTime = 1.0f;
+  Time::SetFixedDeltaTime(1.0f);
   Entity* e = CreateEntity("a");
   auto* p = e->Add<Probe>();
   EXPECT_EQ(journal, (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
@@ -118,16 +118,29 @@ TEST_F(Lifecycle, ApplicationQuitReachesEveryComponent) {
 
 TEST_F(Lifecycle, FixedStepsFollowScaledTimeAndRunTimeStepChanges) {
   CreateEntity("a")->Add<Probe>();
-  Time::fixedDeltaTime = 0.02f;
+  Time::SetFixedDeltaTime(0.02f);
   for (int i = 0; i < 10; ++i) engine.Step(0.02f);
   EXPECT_EQ(Count("probe.FixedUpdate"), 10);
-  Time::fixedDeltaTime = 0.01f;
+  Time::SetFixedDeltaTime(0.01f);
   for (int i = 0; i < 10; ++i) engine.Step(0.02f);
   EXPECT_EQ(Count("probe.FixedUpdate"), 30);
-  Time::timeScale = 0.0f;
+  Time::SetTimeScale(0.0f);
   for (int i = 0; i < 10; ++i) engine.Step(0.02f);
   EXPECT_EQ(Count("probe.FixedUpdate"), 30);
   EXPECT_EQ(Count("probe.Update"), 30);
+}
+
+TEST_F(Lifecycle, EachPauseReasonIsLiftedOnItsOwnAndLeavesTheTimeScaleAlone) {
+  engine.SetPaused(Engine::PauseReason::DebugBreak, true);
+  engine.SetPaused(Engine::PauseReason::WindowFocus, true);
+  engine.SetPaused(Engine::PauseReason::WindowFocus, false);
+  engine.Step(0.1f);
+  EXPECT_EQ(Time::deltaTime(), 0.0f);
+  EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+  engine.SetPaused(Engine::PauseReason::DebugBreak, false);
+  engine.Step(0.1f);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 0.1f);
+  EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 TEST_F(Lifecycle, FindsUseCreationOrderAndSkipInactive) {

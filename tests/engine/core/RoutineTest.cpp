@@ -50,13 +50,13 @@ TEST(Routines, TimeScaleZeroFreezesScaledWaitsButNotRealOnes) {
   Engine engine;
   auto* r = CreateEntity("r")->Add<Runner>();
   r->StartRoutine(r->Waits(0.1f));
-  Time::timeScale = 0.0f;
+  Time::SetTimeScale(0.0f);
   for (int i = 0; i < 50; ++i) engine.Step(0.02f);
   EXPECT_EQ(r->log, std::vector<std::string>{"begin"});
-  Time::timeScale = 1.0f;
+  Time::SetTimeScale(1.0f);
   for (int i = 0; i < 6; ++i) engine.Step(0.02f);
   EXPECT_EQ(r->log.back(), "scaled");
-  Time::timeScale = 0.0f;
+  Time::SetTimeScale(0.0f);
   for (int i = 0; i < 6; ++i) engine.Step(0.02f);
   EXPECT_EQ(r->log.back(), "real");
 }

@@ -31,16 +31,16 @@ TEST_F(Bodies, StepsFollowTheFixedDeltaAndStopAtTimeScaleZero) {
   auto* counter = CreateEntity("counter")->Add<FixedUpdateCounter>();
   auto* ball = Ball({0, 100, 0});
   engine.Step(0.0f);  // Start: FixedUpdate comes from the next frame on
-  Time::fixedDeltaTime = 1.0f / 32.0f;
+  Time::SetFixedDeltaTime(1.0f / 32.0f);
   engine.Step(0.125f);
   EXPECT_EQ(counter->count, 4);
   EXPECT_EQ(physics().stepCount(), 4);
-  Time::fixedDeltaTime = 1.0f / 16.0f;
+  Time::SetFixedDeltaTime(1.0f / 16.0f);
   engine.Step(0.125f);
   EXPECT_EQ(counter->count, 6);
   EXPECT_EQ(physics().stepCount(), 6);
   EXPECT_NEAR(ball->velocity().y, -9.81f * 0.25f, 1e-4f);  // Bullet stepped exactly the simulated time
-  Time::timeScale = 0.0f;
+  Time::SetTimeScale(0.0f);
   const glm::vec3 frozen = ball->transform().Position();
   engine.Step(0.125f);
   EXPECT_EQ(counter->count, 6);
@@ -109,7 +109,7 @@ TEST_F(Bodies, DragSlowsTheBodyEachStep) {
   body->SetDrag(1.0f);
   body->SetVelocity({10, 0, 0});
   Steps(1);
-  const float dt = Time::fixedDeltaTime;
+  const float dt = Time::fixedDeltaTime();
   EXPECT_NEAR(body->velocity().x, 10.0f / (1.0f + dt), 1e-4f);
   EXPECT_NEAR(body->transform().Position().x, 10.0f / (1.0f + dt) * dt, 1e-4f);
 }
@@ -117,7 +117,7 @@ TEST_F(Bodies, DragSlowsTheBodyEachStep) {
 TEST_F(Bodies, ForceModesChangeVelocityAsTheyShould) {
   auto* body = Ball({0, 0, 0}, 2.0f);
   body->SetUseGravity(false);
-  const float dt = Time::fixedDeltaTime;
+  const float dt = Time::fixedDeltaTime();
   body->AddImpulse({4, 0, 0});
   EXPECT_NEAR(body->velocity().x, 2.0f, 1e-5f);
   body->AddForce({1, 0, 0}, ForceMode::VelocityChange);

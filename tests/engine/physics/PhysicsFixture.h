@@ -40,7 +40,7 @@ class PhysicsFixture : public ::testing::Test {
     return box;
   }
   void Steps(int count) {
-    for (int i = 0; i < count; ++i) engine.Step(Time::fixedDeltaTime);
+    for (int i = 0; i < count; ++i) engine.Step(Time::fixedDeltaTime());
   }
   PhysicsSystem& physics() { return engine.System<PhysicsSystem>(); }
 

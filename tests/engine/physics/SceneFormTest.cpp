@@ -38,7 +38,7 @@ TEST_F(SceneForm, CollidersAndBodiesLoadFromTheSceneFile) {
   ASSERT_TRUE(Physics::Raycast({2.5f, 10, -3}, {0, -1, 0}, &hit));
   EXPECT_EQ(hit.entity()->name, "Beam");
 
-  engine.Step(Time::fixedDeltaTime);
+  engine.Step(Time::fixedDeltaTime());
   EXPECT_EQ(engine.System<PhysicsSystem>().triggerPairCount(), 2);  // the zone holds the body and the head
 }
 

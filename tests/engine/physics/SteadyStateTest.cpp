@@ -50,7 +50,7 @@ TEST_F(SteadyState, StepsAndRaysAllocateNothing) {
       Physics::Raycast(t->Position() + glm::vec3(0, 1.5f, 0.6f), {0, 0, 1}, &hit, 20.0f);
       Physics::RaycastNonAlloc({t->Position() + glm::vec3(0, 5, 0), {0, -1, 0}}, hits);
     }
-    physics().FixedStep(Time::fixedDeltaTime);
+    physics().FixedStep(Time::fixedDeltaTime());
   };
   for (int n = 0; n < 200; ++n) frame(n);
   CountBulletAllocations bullet;

@@ -67,7 +67,7 @@ TEST_F(Triggers, StayComesEveryPhysicsStepOfTheFrame) {
   MoveIn();
   Steps(1);
   Take();
-  engine.Step(5 * Time::fixedDeltaTime + 0.001f);
+  engine.Step(5 * Time::fixedDeltaTime() + 0.001f);
   EXPECT_EQ(Take().size(), 10u);
 }
 

@@ -60,7 +60,7 @@ TEST_F(Tint, NonInteractableGroupDisablesTheControlsBelowIt) {
 
 TEST_F(Tint, TintCrossFadesOverRealTimeEvenWhenTheGameIsFrozen) {
   button->colors.fadeDuration = 0.1f;
-  Time::timeScale = 0.0f;
+  Time::SetTimeScale(0.0f);
   Input::InjectPointerMove({100, 100});
   Input::InjectPointerButton(0, true);
   engine.Step(0.05f);

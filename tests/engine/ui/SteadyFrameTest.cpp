@@ -15,7 +15,7 @@ namespace {
 // frame cost is measured alongside with the canvas switched off.
 TEST_F(UiTest, SteadyUiFramesAllocateNothing) {
   if (!AllocationCounter::available()) GTEST_SKIP() << "sanitizer builds keep their own allocator";
-  Time::fixedDeltaTime = 1000.0f;  // the same frames every run: no physics steps
+  Time::SetFixedDeltaTime(1000.0f);  // the same frames every run: no physics steps
   Canvas* canvas = MakeCanvas();
   Entity* root = &canvas->entity();
   root->Add<CanvasGroup>()->alpha = 0.9f;

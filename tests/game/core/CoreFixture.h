@@ -15,7 +15,6 @@
 #include "game/content/WeaponsList.h"
 #include "platform/TempFolder.h"
 #include "platform/clock/WallClock.h"
-#include "platform/files/DataFolder.h"
 #include "platform/prefs/PreferenceStore.h"
 
 // A running engine on a memory store, a data folder of its own and a wall clock
@@ -24,14 +23,8 @@ class CoreFixture : public ::testing::Test {
  protected:
   static constexpr uint64_t kPinnedTicks = 639'335'889'000'000'000;
 
-  CoreFixture() {
-    platform::DataFolder::SetOverride(dataFolder.Path());
-    platform::WallClock::SetOverride(kPinnedTicks);
-  }
-  ~CoreFixture() override {
-    platform::WallClock::SetOverride(std::nullopt);
-    platform::DataFolder::SetOverride({});
-  }
+  CoreFixture() { platform::WallClock::SetOverride(kPinnedTicks); }
+  ~CoreFixture() override { platform::WallClock::SetOverride(std::nullopt); }
 
   platform::PreferenceStore& store() { return engine.prefs(); }
   std::vector<std::string> StoreKeys() { return store().Keys(); }
@@ -46,7 +39,7 @@ class CoreFixture : public ::testing::Test {
   }
 
   platform::testing::TempFolder dataFolder;
-  Engine engine;
+  Engine engine{Engine::Options{.dataFolder = dataFolder.Path()}};
   LogCapture log;
 };
 

@@ -93,25 +93,19 @@ class ScopedEnvironment {
   std::optional<std::string> previous;
 };
 
-TEST(DataFolder, FollowsXdgThenHomeAndHonoursTheOverride) {
+TEST(DataFolder, FollowsXdgThenHome) {
   const TempFolder temp;
   const ScopedEnvironment home{"HOME", (temp / "home").c_str()};
   {
     const ScopedEnvironment xdg{"XDG_DATA_HOME", (temp / "xdg").c_str()};
-    EXPECT_EQ(DataFolder::Path(), temp / "xdg/duskridge");
-    EXPECT_TRUE(std::filesystem::is_directory(temp / "xdg/duskridge"));
+    EXPECT_EQ(DataFolder::Default(), temp / "xdg/duskridge");
   }
   for (const char* ignoredXdg : {static_cast<const char*>(nullptr), "", "relative/data"}) {
     const ScopedEnvironment xdg{"XDG_DATA_HOME", ignoredXdg};
-    EXPECT_EQ(DataFolder::Path(), temp / "home/.local/share/duskridge");
+    EXPECT_EQ(DataFolder::Default(), temp / "home/.local/share/duskridge");
   }
-  EXPECT_TRUE(std::filesystem::is_directory(temp / "home/.local/share/duskridge"));
-
-  DataFolder::SetOverride(temp / "chosen");
-  EXPECT_EQ(DataFolder::Path(), temp / "chosen");
-  EXPECT_TRUE(std::filesystem::is_directory(temp / "chosen"));
-  DataFolder::SetOverride({});
-  EXPECT_EQ(DataFolder::Path(), temp / "home/.local/share/duskridge");
+  EXPECT_EQ(DataFolder::Ensure(temp / "chosen/nested"), temp / "chosen/nested");
+  EXPECT_TRUE(std::filesystem::is_directory(temp / "chosen/nested"));
 }
 
 }  // namespace

@@ -4,6 +4,6 @@
 #include "engine/render/ParticleSystem.h"
 
 void ParticleSystemUpdater::PostUpdate() {
-  const float dt = Time::deltaTime;
+  const float dt = Time::deltaTime();
   for (ParticleSystem* ps : ParticleSystem::Live()) ps->Simulate(dt);
 }

@@ -198,7 +198,7 @@ TEST_F(Particles, TimeScaleZeroFreezesSimulation) {
   auto* ps = Emitter([](ParticleSystem& p) { p.rateOverTime = 20.0f; });
   Run(0.2f);
   const int before = ps->particleCount();
-  Time::timeScale = 0.0f;
+  Time::SetTimeScale(0.0f);
   Run(0.5f);
   EXPECT_EQ(ps->particleCount(), before);
   EXPECT_FLOAT_EQ(ps->time(), 0.2f);

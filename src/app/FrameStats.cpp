@@ -1,0 +1,43 @@
+#include "app/FrameStats.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+template <class... Args>
+std::string Format(const char* format, Args... args) {
+  char line[256];
+  std::snprintf(line, sizeof line, format, args...);
+  return line;
+}
+
+}  // namespace
+
+void FrameStats::Add(const FrameTimings& frame) {
+  second_.Add(frame.frame);
+  run_.Add(frame.frame);
+  update_ += frame.update;
+  physics_ += frame.physics;
+  render_ += frame.render;
+  drawCalls_ += frame.drawCalls;
+  triangles_ += frame.triangles;
+}
+
+std::string FrameStats::TakeSecondLine(double seconds) {
+  const double n = static_cast<double>(std::max<int64_t>(second_.count(), 1));
+  const double fps = static_cast<double>(second_.count()) / std::max(seconds, 1e-6);
+  std::string line = Format(
+      "frame %.2f ms (worst %.2f, p99 %.2f; update %.2f, physics %.2f, render submission %.2f), %.0f fps, "
+      "%.0f draw calls, %.0f triangles",
+      second_.mean(), second_.worst(), second_.Percentile(0.99), update_ / n, physics_ / n, render_ / n, fps,
+      drawCalls_ / n, triangles_ / n);
+  second_.Clear();
+  update_ = physics_ = render_ = drawCalls_ = triangles_ = 0;
+  return line;
+}
+
+std::string FrameStats::RunLine(double seconds) const {
+  return Format("run: %lld frames in %.1f s, frame %.2f ms mean, %.2f ms p99, %.2f ms worst",
+                static_cast<long long>(run_.count()), seconds, run_.mean(), run_.Percentile(0.99), run_.worst());
+}
