@@ -77,13 +77,19 @@ void Engine::SetPaused(PauseReason reason, bool paused) {
   pauseReasons_ = paused ? (pauseReasons_ | bit) : (pauseReasons_ & ~bit);
 }
 
+Ref<Component>& Engine::SingletonSlotByNumber(int number) {
+  if (singletonSlots_.size() <= static_cast<size_t>(number)) singletonSlots_.resize(number + 1);
+  return singletonSlots_[number];
+}
+
 std::filesystem::path Engine::dataFolder() const { return platform::DataFolder::Ensure(dataFolder_); }
 
 platform::PreferenceStore& Engine::prefs() { return *prefs_; }
 void Engine::SetPrefs(std::unique_ptr<platform::PreferenceStore> store) { prefs_ = std::move(store); }
 
-void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
-  systemsByType_[type] = system.get();
+void Engine::AddSystem(int typeNumber, std::unique_ptr<EngineSystem> system) {
+  if (systemsByType_.size() <= static_cast<size_t>(typeNumber)) systemsByType_.resize(typeNumber + 1, nullptr);
+  systemsByType_[typeNumber] = system.get();
   if (phaseDepth_ > 0) {
     // A system made while a phase runs joins the order afterwards, so that the
     // phase neither skips nor repeats one of the others.

@@ -2,14 +2,13 @@
 
 #include <filesystem>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeNumber.h"
 
 namespace platform {
 class PreferenceStore;
@@ -77,8 +76,12 @@ class Engine {
   LayerNames& layers() { return *layers_; }
   // The folder of the player's progress and settings, created when missing.
   std::filesystem::path dataFolder() const;
-  // Where Singleton<T> keeps its instance in this engine.
-  Ref<Component>& SingletonSlot(std::type_index type) { return singletonSlots_[type]; }
+  // Where the scene singleton of type T keeps its instance in this engine. The
+  // reference lasts until the next call.
+  template <class T>
+  Ref<Component>& SingletonSlot() {
+    return SingletonSlotByNumber(TypeNumber<SingletonFamily, T>());
+  }
 
   template <class T>
   T& System();
@@ -102,13 +105,15 @@ class Engine {
   void NotifySceneUnloading(Scene& scene);
 
  private:
+  struct SingletonFamily;
   struct ScheduledRoutine {
     Component* owner;
     RoutineId id;
     std::unique_ptr<AnyRoutine> routine;
     bool stopRequested = false;
   };
-  void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+  Ref<Component>& SingletonSlotByNumber(int number);
+  void AddSystem(int typeNumber, std::unique_ptr<EngineSystem> system);
   void JoinSystemsAddedInPhase();
   template <class Call>
   void RunPhase(Call call);
@@ -122,9 +127,9 @@ class Engine {
   TimeState time_;
   std::unique_ptr<AssetCache> assets_;
   std::unique_ptr<LayerNames> layers_;
-  std::unordered_map<std::type_index, Ref<Component>> singletonSlots_;
+  std::vector<Ref<Component>> singletonSlots_;  // by TypeNumber<SingletonFamily, T>
   std::unique_ptr<SceneManagerState> sceneState_;
-  std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+  std::vector<EngineSystem*> systemsByType_;  // by TypeNumber<EngineSystem, T>
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<std::unique_ptr<EngineSystem>> systemsAddedInPhase_;  // joined once the phase ends
   int phaseDepth_ = 0;
@@ -147,12 +152,12 @@ T& Engine::System() {
   if (T* found = FindSystem<T>()) return *found;
   auto system = std::make_unique<T>();
   T* raw = system.get();
-  AddSystem(std::type_index(typeid(T)), std::move(system));
+  AddSystem(TypeNumber<EngineSystem, T>(), std::move(system));
   return *raw;
 }
 
 template <class T>
 T* Engine::FindSystem() const {
-  auto it = systemsByType_.find(std::type_index(typeid(T)));
-  return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+  const auto number = static_cast<size_t>(TypeNumber<EngineSystem, T>());
+  return number < systemsByType_.size() ? static_cast<T*>(systemsByType_[number]) : nullptr;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <typeinfo>
-
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,9 +16,8 @@ template <class T>
 class GenericSingleton : public Component {
  public:
   static T& Instance() {
-    Ref<Component>& slot = Slot();
-    if (Component* live = slot.Get()) return static_cast<T&>(*live);
-    return FindOrCreate(slot);
+    if (Component* live = Slot().Get()) return static_cast<T&>(*live);
+    return FindOrCreate();
   }
 
   // Files this component's entity under the entity named `parentGOName` (made at
@@ -38,16 +35,16 @@ class GenericSingleton : public Component {
   void OnApplicationQuit() override { Slot().Reset(); }
 
  private:
-  static Ref<Component>& Slot() { return Engine::Current().SingletonSlot(typeid(T)); }
+  static Ref<Component>& Slot() { return Engine::Current().template SingletonSlot<T>(); }
 
-  [[gnu::noinline]] static T& FindOrCreate(Ref<Component>& slot) {
+  [[gnu::noinline]] static T& FindOrCreate() {
     T* found = FindObjectOfType<T>();
     if (!found) {
       Entity* holder = FindEntity(TypeName<T>());
       if (!holder) holder = CreateEntity(TypeName<T>());
       found = holder->template Add<T>();
     }
-    slot.Reset(found);
+    Slot().Reset(found);  // looked up again: T's Awake may have added slots
     return *found;
   }
 };

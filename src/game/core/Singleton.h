@@ -1,7 +1,5 @@
 #pragma once
 
-#include <typeinfo>
-
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
@@ -17,22 +15,21 @@ template <class T>
 class Singleton : public Component {
  public:
   static T& Instance() {
-    Ref<Component>& slot = Slot();
-    if (Component* live = slot.Get()) return static_cast<T&>(*live);
-    return FindOrCreate(slot);
+    if (Component* live = Slot().Get()) return static_cast<T&>(*live);
+    return FindOrCreate();
   }
 
   // Replaces the slot's content unconditionally.
   static void SetInstance(T* value) { Slot().Reset(value); }
 
  private:
-  static Ref<Component>& Slot() { return Engine::Current().SingletonSlot(typeid(T)); }
+  static Ref<Component>& Slot() { return Engine::Current().template SingletonSlot<T>(); }
 
-  [[gnu::noinline]] static T& FindOrCreate(Ref<Component>& slot) {
+  [[gnu::noinline]] static T& FindOrCreate() {
     T* found = FindObjectOfType<T>();
     // Add runs T's Awake before it returns, so the copy is ready when the caller gets it.
     if (!found) found = CreateEntity(TypeName<T>())->template Add<T>();
-    slot.Reset(found);
+    Slot().Reset(found);  // looked up again: T's Awake may have added slots
     return *found;
   }
 };
