@@ -117,7 +117,7 @@ Options:
   --screenshot FILE    render offscreen and write the last frame as PNG
   --windowed           open in a window
   --fullscreen         open full screen
-  --stats              print frame timings every second
+  --stats              print frame timings (mean, worst, p99) every second and for the run
   --fixed-dt S         advance S seconds per frame instead of wall time (headless: 1/60)
   --data-dir DIR       keep progress and settings in DIR
   --validate-content   check every scene, prefab and catalogue; exit 1 on any problem
