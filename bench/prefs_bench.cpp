@@ -1,5 +1,6 @@
 // Write latency of the SQLite preference store: the mean and, as a counter, the worst single write,
-// next to a plain write-ahead-logged SQLite table that checkpoints on the writing thread.
+// next to a plain write-ahead-logged SQLite table that checkpoints on the writing thread; and the
+// store written at a steady rate for half a minute, with the largest its write-ahead log grew.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -7,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/TempFolder.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -80,6 +82,42 @@ void SqliteStoreSetIntPaced(benchmark::State& state) {
       std::chrono::microseconds{state.range(0)});
 }
 
+// Writes `state.range(0)` times a second on a fixed schedule; only the writes are timed. The log's
+// size is looked at after every write.
+void SqliteStoreSteadyRate(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const platform::testing::TempFolder temp;
+  const auto file = temp / "prefs.db";
+  std::filesystem::path wal = file;
+  wal += "-wal";
+  auto store = platform::OpenSqlitePreferenceStore(file);
+  const auto period = std::chrono::nanoseconds{1'000'000'000 / state.range(0)};
+  double worstMs = 0;
+  int64_t overOneMs = 0;
+  int64_t overTwoMs = 0;
+  uintmax_t largestWal = 0;
+  size_t index = 0;
+  auto due = Clock::now();
+  for (auto _ : state) {
+    std::this_thread::sleep_until(due);
+    const auto started = Clock::now();
+    store->SetInt(Keys()[index % kKeyCount], static_cast<int32_t>(index));
+    const auto took = Clock::now() - started;
+    state.SetIterationTime(std::chrono::duration<double>(took).count());
+    const double ms = std::chrono::duration<double, std::milli>(took).count();
+    worstMs = std::max(worstMs, ms);
+    overOneMs += ms > 1.0;
+    overTwoMs += ms > 2.0;
+    largestWal = std::max(largestWal, SizeOr0(wal));
+    ++index;
+    due += period;
+  }
+  state.counters["max_ms"] = worstMs;
+  state.counters["writes_over_1ms"] = static_cast<double>(overOneMs);
+  state.counters["writes_over_2ms"] = static_cast<double>(overTwoMs);
+  state.counters["wal_max_MiB"] = static_cast<double>(largestWal) / (1024.0 * 1024.0);
+}
+
 void SqliteStoreSetString(benchmark::State& state) {
   const platform::testing::TempFolder temp;
   const auto file = temp / "prefs.db";
@@ -128,6 +166,10 @@ void PlainWalSetInt(benchmark::State& state) {
 BENCHMARK(SqliteStoreSetInt)->Iterations(kWrites)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SqliteStoreSetIntPaced)->Arg(200)->Iterations(kWrites / 4)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SqliteStoreSetIntPaced)->Arg(2000)->Iterations(kWrites / 10)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+// Half a minute at each rate.
+BENCHMARK(SqliteStoreSteadyRate)->Arg(300)->Iterations(300 * 30)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SqliteStoreSteadyRate)->Arg(1000)->Iterations(1000 * 30)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SqliteStoreSteadyRate)->Arg(10000)->Iterations(10000 * 30)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(SqliteStoreSetString)->Iterations(kWrites)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainWalSetInt)->Iterations(kWrites)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SqliteStoreGetInt)->Unit(benchmark::kMicrosecond);

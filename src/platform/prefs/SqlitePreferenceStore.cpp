@@ -28,7 +28,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, sqlite:
     : file(std::move(file)),
       connection(std::move(connection)),
       statements(std::move(statements)),
-      checkpointer(std::move(checkpointConnection)) {}
+      checkpointer(this->connection.get(), std::move(checkpointConnection)) {}
 
 bool SqlitePreferenceStore::FindValue(const sqlite::StatementUse& lookup, std::string_view key, Kind kind) {
   sqlite::BindText(lookup.Get(), 1, key);
@@ -110,10 +110,8 @@ std::vector<std::string> SqlitePreferenceStore::Keys() {
 // The interface has no error channel: a write that did not commit (disk full, another process
 // holding the file past the busy timeout) is at least never silent.
 void SqlitePreferenceStore::FinishWrite(const sqlite::StatementUse& write, std::string_view key) {
-  if (sqlite3_step(write.Get()) == SQLITE_DONE) {
-    checkpointer.NoteWrite();
-    return;
-  }
+  checkpointer.BeforeWrite();
+  if (sqlite3_step(write.Get()) == SQLITE_DONE) return;
   std::cerr << "Preference store " << file.string() << ": could not save \"" << key
             << "\": " << sqlite::ErrorText(connection.get()) << '\n';
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/prefs/WalCheckpointer.h"
+
 namespace platform {
 namespace {
 
@@ -84,9 +86,9 @@ std::optional<Problem> CheckSchema(sqlite3* db, bool& isNew) {
 std::optional<Problem> Configure(sqlite3* db, bool isNew) {
   std::string journalMode;
   if (auto problem = QueryOne(db, "PRAGMA journal_mode = WAL", journalMode)) return problem;
-  for (const char* pragma : {"PRAGMA synchronous = NORMAL", "PRAGMA wal_autocheckpoint = 0"}) {
-    if (const int result = sqlite::Execute(db, pragma); result != SQLITE_OK) return FromResultCode(db, result);
-  }
+  const std::string pragmas = "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = " +
+                              std::to_string(WalCheckpointer::kLogSizeLimitBytes);
+  if (const int result = sqlite::Execute(db, pragmas.c_str()); result != SQLITE_OK) return FromResultCode(db, result);
   if (isNew) {
     if (const int result = sqlite::Execute(db, CreateSchemaSql().c_str()); result != SQLITE_OK) {
       Problem problem = FromResultCode(db, result);

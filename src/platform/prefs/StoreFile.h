@@ -18,7 +18,7 @@ struct OpenedStoreFile {
 };
 
 // Opens the game thread's connection: checks the file, creates the schema when new and sets the
-// log mode (write-ahead log, synchronous=NORMAL, no automatic checkpoints).
+// log mode (write-ahead log, synchronous=NORMAL, no automatic checkpoints, the log's size limit).
 OpenedStoreFile OpenStoreFile(const std::filesystem::path& file);
 
 // The checkpointer's own connection to a file OpenStoreFile has made ready.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -12,33 +11,65 @@
 namespace platform {
 
 // Copies the write-ahead log back into the database from a thread of its own, on its own connection,
-// so that no write on the game thread pays for a checkpoint. It runs after a batch of writes or, while
-// any write is pending, once a second. A passive checkpoint never blocks the writer.
-// The log only starts over from its beginning (instead of growing) when a checkpoint finishes with no
-// write in between, so a checkpoint that writes overtook is followed up soon by a shorter one.
+// so that no write on the game thread pays for a checkpoint, and keeps the log bounded.
+//
+// The log only starts over from its beginning when a write finds every frame in it copied, so a
+// checkpoint must run from start to end with no write in between (it syncs the log and the database
+// file, a few milliseconds on a slow disk). It watches the writer's commits (SQLite's WAL hook reports
+// the log's length in frames) and, once the log holds kCheckpointFrames, checkpoints passively right
+// after a commit, which never blocks the writer and leaves it the longest quiet time. A write that
+// comes while such a checkpoint runs waits for it, at most kCatchUpWait, so that a checkpoint a little
+// slower than the gap between writes still lets the log start over. A writer that keeps outrunning
+// the checkpoints and brings the log to kFullLogFrames waits, at most kLongestWriterWait, for a
+// restart checkpoint that copies everything and sees the readers off the log. Any write pending for
+// kIdlePeriod is checkpointed too.
 class WalCheckpointer {
  public:
-  static constexpr uint32_t kWritesPerCheckpoint = 256;
-  static constexpr std::chrono::milliseconds kDirtyPeriod{1000};
-  static constexpr std::chrono::milliseconds kCatchUpPeriod{50};
+  // The log file is cut back to this size whenever it starts over (SQLite's journal size limit), in
+  // case it outgrew it while another program kept the log from starting over.
+  static constexpr int64_t kLogSizeLimitBytes = 4 << 20;
+  static constexpr uint32_t kCheckpointFrames = 256;  // about 1 MiB of 4 KiB pages
+  static constexpr uint32_t kFullLogFrames = 768;     // about 3 MiB
+  static constexpr std::chrono::milliseconds kIdlePeriod{1000};
+  static constexpr std::chrono::microseconds kCatchUpWait{1000};
+  static constexpr std::chrono::milliseconds kLongestWriterWait{50};
+  // A restart gives up waiting for other programs' readers and writers before the writer gives up
+  // waiting for it, so that the writer never queues behind a restart that is stuck.
+  static constexpr int kRestartBusyMilliseconds = 40;
 
-  explicit WalCheckpointer(sqlite::Connection connection);
+  // `writer` is the game thread's connection, which must outlive this object.
+  WalCheckpointer(sqlite3* writer, sqlite::Connection connection);
   WalCheckpointer(const WalCheckpointer&) = delete;
   WalCheckpointer& operator=(const WalCheckpointer&) = delete;
   ~WalCheckpointer();
 
-  // Called by the writer after each committed write; costs an atomic increment.
-  void NoteWrite();
+  // Called by the writer before each write; returns at once unless the log is long (see above).
+  void BeforeWrite();
 
  private:
-  void Run();
-  void Checkpoint();
+  enum class Round { None, Passive, Restart };
 
+  static int OnCommit(void* self, sqlite3* db, const char* schema, int logFrames);
+  void NoteCommit(uint32_t logFrames);
+  void WaitForRestart(std::unique_lock<std::mutex>& lock);
+  void Run();
+  Round NextRound(std::unique_lock<std::mutex>& lock);
+  void Checkpoint(Round round);
+
+  sqlite3* writer;
   sqlite::Connection connection;
-  sqlite::Statement checkpoint;
-  std::atomic<uint32_t> pendingWrites{0};
+  sqlite::Statement passive;
+  sqlite::Statement restart;
   std::mutex mutex;
-  std::condition_variable wake;
+  std::condition_variable wake;      // the thread waits here for work
+  std::condition_variable finished;  // a waiting writer waits here for a round to end
+  uint32_t logFrames = 0;
+  uint32_t waitAtFrames = kFullLogFrames;
+  bool committedSinceRound = false;
+  bool restartWanted = false;
+  bool roundRunning = false;
+  uint64_t roundsStarted = 0;
+  uint64_t roundsFinished = 0;
   bool stopping = false;
   std::thread worker;  // last, so that it starts after everything it uses
 };
