@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace platform::testing {
 namespace {
@@ -68,7 +69,9 @@ struct PowerCutVfs::File {
   }
   static int Sync(sqlite3_file* file, int flags) {
     File& self = Of(file);
-    if (self.journal) self.owner->Sync(self);
+    if (!self.journal) return SQLITE_OK;
+    std::this_thread::sleep_for(self.owner->syncTime.load());
+    self.owner->Sync(self);
     return SQLITE_OK;
   }
   static int FileSize(sqlite3_file* file, sqlite3_int64* size) { return RealMethods(file)->xFileSize(Real(file), size); }
@@ -190,6 +193,8 @@ void PowerCutVfs::Arm(uint64_t event) {
   returnedWrite = 0;
 }
 
+void PowerCutVfs::SetSyncTime(std::chrono::microseconds time) { syncTime = time; }
+
 void PowerCutVfs::FailNow() {
   std::lock_guard lock{mutex};
   failed = true;
@@ -210,7 +215,12 @@ uint64_t PowerCutVfs::DurableWrite() {
 void PowerCutVfs::CutPower(std::mt19937_64& random) {
   std::lock_guard lock{mutex};
   for (auto& [path, journal] : journals) {
-    for (auto undo = journal.undo.rbegin(); undo != journal.undo.rend(); ++undo) Revert(path, *undo, random);
+    if (!journal.undo.empty()) {
+      const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT, 0644);
+      if (descriptor < 0) continue;
+      for (auto undo = journal.undo.rbegin(); undo != journal.undo.rend(); ++undo) Revert(descriptor, *undo, random);
+      ::close(descriptor);
+    }
     std::error_code ignored;
     std::filesystem::remove(path + "-shm", ignored);
   }
@@ -220,18 +230,16 @@ void PowerCutVfs::CutPower(std::mt19937_64& random) {
 }
 
 // Changes are reverted newest first, so that each finds the file as it left it.
-void PowerCutVfs::Revert(const std::string& path, const Undo& undo, std::mt19937_64& random) {
+void PowerCutVfs::Revert(int descriptor, const Undo& undo, std::mt19937_64& random) {
   enum Fate { Kept, Dropped, Torn };
   const Fate fate = undo.afterFailure ? Dropped : static_cast<Fate>(random() % 3);
   if (fate == Kept) return;
-  const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT, 0644);
-  if (descriptor < 0) return;
   const bool tear = fate == Torn && undo.kind == Undo::Write;  // a truncation reached the disk or not
   PutBack(descriptor, undo.offset, undo.oldBytes, tear, random);
-  if (undo.afterFailure && undo.kind == Undo::Write && undo.oldSize < undo.offset + static_cast<int64_t>(undo.oldBytes.size())) {
+  const bool grewTheFile = undo.oldSize < undo.offset + static_cast<int64_t>(undo.oldBytes.size());
+  if (undo.afterFailure && undo.kind == Undo::Write && grewTheFile) {
     [[maybe_unused]] const int shortened = ::ftruncate(descriptor, undo.oldSize);
   }
-  ::close(descriptor);
 }
 
 }  // namespace platform::testing

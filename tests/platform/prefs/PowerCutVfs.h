@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -15,7 +16,8 @@ namespace platform::testing {
 // A SQLite VFS over the default one that simulates a power cut. While installed it is the default
 // VFS, so every connection goes through it. Writes go to the real files, but each one's previous
 // bytes are kept until the file is next synced: those writes are the ones a power cut may lose.
-// Syncs are only recorded (the real disk is never flushed), which keeps a run fast.
+// Syncs are only recorded (the real disk is never flushed), which keeps a run fast; they can be made
+// to take a while, as on a slow disk.
 //
 // Arm(n) makes the n-th write, sync or truncate the moment the power goes: it and every later change
 // (deletions too) no longer count, and a sync no longer makes anything durable; the program still sees
@@ -32,6 +34,7 @@ class PowerCutVfs {
   ~PowerCutVfs();
 
   void Arm(uint64_t failingEvent);
+  void SetSyncTime(std::chrono::microseconds time);
   void FailNow();
   bool PowerFailed();
   // Called by the program after each write it made returns: a sync of the write-ahead log after this
@@ -65,7 +68,7 @@ class PowerCutVfs {
   int Write(File& file, const void* data, int amount, int64_t offset);
   int Truncate(File& file, int64_t size);
   void Sync(File& file);
-  static void Revert(const std::string& path, const Undo& undo, std::mt19937_64& random);
+  static void Revert(int descriptor, const Undo& undo, std::mt19937_64& random);
 
   sqlite3_vfs* base;
   sqlite3_vfs vfs;
@@ -75,6 +78,7 @@ class PowerCutVfs {
   uint64_t failingEvent = UINT64_MAX;
   bool failed = false;
   std::atomic<uint64_t> returnedWrite{0};
+  std::atomic<std::chrono::microseconds> syncTime{};
   uint64_t durableWrite = 0;
 };
 

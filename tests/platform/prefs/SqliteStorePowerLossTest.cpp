@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,8 +23,8 @@ using testing::TempFolder;
 // writes in order, up to some write: the other key holds the write just before it.
 std::string Record(uint64_t number) {
   std::string text = "record " + std::to_string(number) + ":";
-  // From a line to a few pages, so that some records spill over onto pages of their own.
-  const size_t length = 20 + number * 2654435761u % 9000;
+  // Mostly a line or a paragraph; one in eight spills over onto pages of its own.
+  const size_t length = number % 8 == 1 ? 4000 + number % 5000 : 20 + number * 2654435761u % 600;
   uint64_t state = number;
   while (text.size() < length) {
     state = state * 6364136223846793005u + 1442695040888963407u;
@@ -36,23 +38,28 @@ uint64_t NumberOf(const std::string& record) {
 }
 
 // Sessions of writes (the store closed and opened again between them), mostly short, some long
-// enough for the background checkpoints and a full log; and the event at which the power goes,
-// anywhere from opening the first session to after the last write.
+// enough for the background checkpoints; the event at which the power goes, anywhere from opening
+// the first session to after the last write; and how long a sync takes: on a slow disk the writer
+// outruns the checkpoints and fills the log.
 struct Trial {
   std::vector<int> sessionWrites;
   uint64_t failingEvent;
+  std::chrono::microseconds syncTime;
 };
 
 Trial PlanTrial(std::mt19937_64& random) {
   Trial trial;
   int writes = 0;
+  bool anyLong = false;
   for (auto sessions = 1 + random() % 3; sessions > 0; --sessions) {
-    // A write logs two frames on average: long sessions reach the background checkpoints, some a full log.
-    const bool longSession = random() % 16 == 0;
-    trial.sessionWrites.push_back(static_cast<int>(longSession ? 130 + random() % 320 : 1 + random() % 30));
+    // Long sessions reach the background checkpoints (256 logged pages).
+    const bool longSession = random() % 32 == 0;
+    trial.sessionWrites.push_back(static_cast<int>(longSession ? 200 + random() % 800 : 1 + random() % 20));
     writes += trial.sessionWrites.back();
+    anyLong = anyLong || longSession;
   }
-  trial.failingEvent = 1 + random() % static_cast<uint64_t>(2 * writes + 10);
+  trial.failingEvent = 1 + random() % static_cast<uint64_t>(3 * writes + 30);
+  trial.syncTime = std::chrono::microseconds{anyLong && random() % 2 == 0 ? 2000 : 0};
   return trial;
 }
 
@@ -64,8 +71,10 @@ uint64_t RunUntilThePowerFails(const std::filesystem::path& file, const Trial& t
   for (const int writes : trial.sessionWrites) {
     store.reset();
     std::string problem;
+    vfs.SetSyncTime({});
     store = OpenSqlitePreferenceStore(file, &problem);
     EXPECT_EQ(problem, "");
+    vfs.SetSyncTime(trial.syncTime);
     for (int i = 0; i < writes && !vfs.PowerFailed(); ++i) {
       ++number;
       if (number % 2 == 1) {
@@ -78,6 +87,7 @@ uint64_t RunUntilThePowerFails(const std::filesystem::path& file, const Trial& t
     if (vfs.PowerFailed()) break;
   }
   vfs.FailNow();
+  vfs.SetSyncTime({});
   store.reset();  // what closing writes is lost with the power
   return number;
 }
