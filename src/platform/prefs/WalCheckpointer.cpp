@@ -70,7 +70,7 @@ void WalCheckpointer::WaitForRestart(std::unique_lock<std::mutex>& lock) {
   restartWanted = true;
   const uint64_t restartRound = roundsStarted + 1;
   wake.notify_one();
-  finished.wait_for(lock, kLongestWriterWait, [&] { return stopping || roundsFinished >= restartRound; });
+  finished.wait_for(lock, kLongestRestartWait, [&] { return stopping || roundsFinished >= restartRound; });
 }
 
 void WalCheckpointer::Run() {

@@ -20,9 +20,10 @@ namespace platform {
 // after a commit, which never blocks the writer and leaves it the longest quiet time. A write that
 // comes while such a checkpoint runs waits for it, at most kCatchUpWait, so that a checkpoint a little
 // slower than the gap between writes still lets the log start over. A writer that keeps outrunning
-// the checkpoints and brings the log to kFullLogFrames waits, at most kLongestWriterWait, for a
-// restart checkpoint that copies everything and sees the readers off the log. Any write pending for
-// kIdlePeriod is checkpointed too.
+// the checkpoints and brings the log to kFullLogFrames waits for a restart checkpoint that copies
+// everything and sees the readers off the log: as long as the disk takes to run it, so that the log's
+// size holds whatever the write rate, but never longer than a write waits for another program. Any
+// write pending for kIdlePeriod is checkpointed too.
 class WalCheckpointer {
  public:
   // The log file is cut back to this size whenever it starts over (SQLite's journal size limit), in
@@ -32,9 +33,9 @@ class WalCheckpointer {
   static constexpr uint32_t kFullLogFrames = 768;     // about 3 MiB
   static constexpr std::chrono::milliseconds kIdlePeriod{1000};
   static constexpr std::chrono::microseconds kCatchUpWait{1000};
-  static constexpr std::chrono::milliseconds kLongestWriterWait{50};
-  // A restart gives up waiting for other programs' readers and writers before the writer gives up
-  // waiting for it, so that the writer never queues behind a restart that is stuck.
+  static constexpr std::chrono::milliseconds kLongestRestartWait{sqlite::kBusyTimeoutMilliseconds};
+  // A restart waits only briefly for other programs' readers and writers: a writer that gave up on
+  // it then never queues behind a restart that is stuck.
   static constexpr int kRestartBusyMilliseconds = 40;
 
   // `writer` is the game thread's connection, which must outlive this object.
