@@ -13,8 +13,8 @@ float PlayerPrefs::GetFloat(std::string_view key, float fallback) { return Store
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallback) {
   return Store().GetString(key, fallback);
 }
-void PlayerPrefs::SetInt(std::string_view key, int32_t value) { Store().SetInt(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
-void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+bool PlayerPrefs::SetInt(std::string_view key, int32_t value) { return Store().SetInt(key, value); }
+bool PlayerPrefs::SetFloat(std::string_view key, float value) { return Store().SetFloat(key, value); }
+bool PlayerPrefs::SetString(std::string_view key, std::string_view value) { return Store().SetString(key, value); }
+bool PlayerPrefs::DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
+bool PlayerPrefs::DeleteAll() { return Store().DeleteAll(); }

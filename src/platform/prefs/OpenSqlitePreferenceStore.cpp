@@ -21,11 +21,11 @@ void Report(std::string* problem, std::string text) {
 
 std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
 
-std::unique_ptr<PreferenceStore> SessionOnlyStore(const std::filesystem::path& file, const std::string& why,
-                                                  std::string* problem) {
-  Report(problem, "Preference store " + Quoted(file) + " " + why +
-                      "; settings will not be saved this session.");
-  return MakeMemoryPreferenceStore();
+// The file is left as it is: nothing in it is ours to change while we cannot use it.
+std::unique_ptr<PreferenceStore> Unusable(const std::filesystem::path& file, const std::string& why,
+                                          std::string* problem) {
+  Report(problem, "Preference store " + Quoted(file) + " " + why + ".");
+  return nullptr;
 }
 
 }  // namespace
@@ -38,22 +38,22 @@ std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const std::filesystem
   if (opened.state == State::Damaged) {
     damage = opened.reason;
     aside = MoveDamagedFileAside(file);
-    if (!aside) return SessionOnlyStore(file, "is damaged (" + damage + ") and could not be moved aside", problem);
+    if (!aside) return Unusable(file, "is damaged (" + damage + ") and could not be moved aside", problem);
     opened = OpenStoreFile(file);
   }
   const std::string movedAside = aside ? "was damaged (" + damage + ") and moved to " + Quoted(*aside) + ", but " : "";
   if (opened.state != State::Ready) {
-    return SessionOnlyStore(file, movedAside + "could not be opened (" + opened.reason + ")", problem);
+    return Unusable(file, movedAside + "could not be opened (" + opened.reason + ")", problem);
   }
   auto statements = PreparePreferenceStatements(opened.connection.get());
   if (!statements) {
-    return SessionOnlyStore(file, movedAside + "could not be read (" + sqlite::ErrorText(opened.connection.get()) + ")",
+    return Unusable(file, movedAside + "could not be read (" + sqlite::ErrorText(opened.connection.get()) + ")",
                             problem);
   }
   std::string reason;
   sqlite::Connection checkpointConnection = OpenCheckpointConnection(file, reason);
   if (!checkpointConnection) {
-    return SessionOnlyStore(file, movedAside + "could not be opened twice (" + reason + ")", problem);
+    return Unusable(file, movedAside + "could not be opened twice (" + reason + ")", problem);
   }
   if (aside) {
     Report(problem, "Preference store " + Quoted(file) + " was damaged (" + damage + "); it was moved to " +

@@ -1,7 +1,6 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include <bit>
-#include <iostream>
 
 namespace platform {
 
@@ -22,10 +21,10 @@ std::optional<PreferenceStatements> PreparePreferenceStatements(sqlite3* db) {
   return prepared;
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, sqlite::Connection connection,
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, sqlite::Connection connection,
                                              PreferenceStatements statements,
                                              sqlite::Connection checkpointConnection)
-    : file(std::move(file)),
+    : path(std::move(path)),
       connection(std::move(connection)),
       statements(std::move(statements)),
       checkpointer(this->connection.get(), std::move(checkpointConnection)) {}
@@ -60,41 +59,55 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
   return text ? std::string(text, size) : std::string{};
 }
 
+std::optional<StoredValue> SqlitePreferenceStore::GetValue(std::string_view key) {
+  sqlite::StatementUse lookup{statements.get.get()};
+  sqlite::BindText(lookup.Get(), 1, key);
+  if (sqlite3_step(lookup.Get()) != SQLITE_ROW) return std::nullopt;
+  sqlite3_stmt* row = lookup.Get();
+  switch (static_cast<Kind>(sqlite3_column_int(row, 0))) {
+    case Kind::Int: return sqlite3_column_int(row, 1);
+    case Kind::Float: return std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(row, 1)));
+    case Kind::String: break;
+  }
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 1))) : std::string{};
+}
+
 void SqlitePreferenceStore::BindKeyAndKind(const sqlite::StatementUse& upsert, std::string_view key, Kind kind) {
   sqlite::BindText(upsert.Get(), 1, key);
   sqlite3_bind_int(upsert.Get(), 2, static_cast<int>(kind));
 }
 
-void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
+bool SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
   sqlite::StatementUse upsert{statements.upsert.get()};
   BindKeyAndKind(upsert, key, Kind::Int);
   sqlite3_bind_int(upsert.Get(), 3, value);
-  FinishWrite(upsert, key);
+  return FinishWrite(upsert, key);
 }
 
-void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
+bool SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
   sqlite::StatementUse upsert{statements.upsert.get()};
   BindKeyAndKind(upsert, key, Kind::Float);
   sqlite3_bind_int64(upsert.Get(), 3, std::bit_cast<uint32_t>(value));
-  FinishWrite(upsert, key);
+  return FinishWrite(upsert, key);
 }
 
-void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+bool SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
   sqlite::StatementUse upsert{statements.upsert.get()};
   BindKeyAndKind(upsert, key, Kind::String);
   sqlite::BindText(upsert.Get(), 3, value);
-  FinishWrite(upsert, key);
+  return FinishWrite(upsert, key);
 }
 
-void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+bool SqlitePreferenceStore::DeleteKey(std::string_view key) {
   sqlite::StatementUse erase{statements.erase.get()};
   sqlite::BindText(erase.Get(), 1, key);
-  FinishWrite(erase, key);
+  return FinishWrite(erase, key);
 }
 
-void SqlitePreferenceStore::DeleteAll() {
+bool SqlitePreferenceStore::DeleteAll() {
   sqlite::StatementUse eraseAll{statements.eraseAll.get()};
-  FinishWrite(eraseAll, "(all keys)");
+  return FinishWrite(eraseAll, "(all keys)");
 }
 
 std::vector<std::string> SqlitePreferenceStore::Keys() {
@@ -107,13 +120,29 @@ std::vector<std::string> SqlitePreferenceStore::Keys() {
   return keys;
 }
 
-// The interface has no error channel: a write that did not commit (disk full, another process
-// holding the file past the busy timeout) is at least never silent.
-void SqlitePreferenceStore::FinishWrite(const sqlite::StatementUse& write, std::string_view key) {
+bool SqlitePreferenceStore::FinishWrite(const sqlite::StatementUse& write, std::string_view key) {
   checkpointer.BeforeWrite();
-  if (sqlite3_step(write.Get()) == SQLITE_DONE) return;
-  std::cerr << "Preference store " << file.string() << ": could not save \"" << key
-            << "\": " << sqlite::ErrorText(connection.get()) << '\n';
+  if (sqlite3_step(write.Get()) != SQLITE_DONE) return Fail("could not write \"" + std::string(key) + "\"");
+  return true;
+}
+
+// The copy is one transaction of its own, so it holds everything committed so far and nothing half-done.
+bool SqlitePreferenceStore::CopyTo(const std::filesystem::path& target) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(connection.get(), "VACUUM INTO ?1", -1, &raw, nullptr) != SQLITE_OK) {
+    return Fail("could not copy the store");
+  }
+  const sqlite::Statement copy{raw};
+  const std::string targetText = target.string();
+  sqlite::BindText(copy.get(), 1, targetText);
+  if (sqlite3_step(copy.get()) != SQLITE_DONE) return Fail("could not copy the store to " + targetText);
+  return true;
+}
+
+bool SqlitePreferenceStore::Fail(std::string_view what) {
+  error = "preference store " + path.string() + ": " + std::string(what) + ": " +
+          sqlite::ErrorText(connection.get());
+  return false;
 }
 
 }  // namespace platform

@@ -25,19 +25,23 @@ std::optional<PreferenceStatements> PreparePreferenceStatements(sqlite3* db);
 // of their bit pattern. Each write is one autocommitted statement on the caller's connection.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
-  SqlitePreferenceStore(std::filesystem::path file, sqlite::Connection connection,
+  SqlitePreferenceStore(std::filesystem::path path, sqlite::Connection connection,
                         PreferenceStatements statements, sqlite::Connection checkpointConnection);
 
   bool HasKey(std::string_view key) override;
   int32_t GetInt(std::string_view key, int32_t fallback) override;
   float GetFloat(std::string_view key, float fallback) override;
   std::string GetString(std::string_view key, std::string_view fallback) override;
-  void SetInt(std::string_view key, int32_t value) override;
-  void SetFloat(std::string_view key, float value) override;
-  void SetString(std::string_view key, std::string_view value) override;
-  void DeleteKey(std::string_view key) override;
-  void DeleteAll() override;
+  std::optional<StoredValue> GetValue(std::string_view key) override;
+  bool SetInt(std::string_view key, int32_t value) override;
+  bool SetFloat(std::string_view key, float value) override;
+  bool SetString(std::string_view key, std::string_view value) override;
+  bool DeleteKey(std::string_view key) override;
+  bool DeleteAll() override;
   std::vector<std::string> Keys() override;
+  const std::string& lastError() const override { return error; }
+  std::filesystem::path file() const override { return path; }
+  bool CopyTo(const std::filesystem::path& target) override;
 
  private:
   enum class Kind : int { Int = 1, Float = 2, String = 3 };
@@ -45,9 +49,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Runs the lookup of `key`: true when it holds a value of `kind`, which is then column 1.
   static bool FindValue(const sqlite::StatementUse& lookup, std::string_view key, Kind kind);
   static void BindKeyAndKind(const sqlite::StatementUse& upsert, std::string_view key, Kind kind);
-  void FinishWrite(const sqlite::StatementUse& write, std::string_view key);
+  bool FinishWrite(const sqlite::StatementUse& write, std::string_view key);
+  bool Fail(std::string_view what);
 
-  std::filesystem::path file;
+  std::filesystem::path path;
+  std::string error;
   sqlite::Connection connection;
   PreferenceStatements statements;
   WalCheckpointer checkpointer;  // declared last: its thread stops before the connection closes

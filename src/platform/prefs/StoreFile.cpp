@@ -107,6 +107,8 @@ OpenedStoreFile OpenStoreFile(const std::filesystem::path& file) {
   sqlite::Connection db = sqlite::OpenConnection(file, flags, opened);
   if (opened != SQLITE_OK) return {State::Unavailable, nullptr, sqlite::ErrorText(db.get())};
 
+  // SQLite quietly falls back to reading only; a store we cannot write must not look usable.
+  if (sqlite3_db_readonly(db.get(), "main") == 1) return {State::Unavailable, nullptr, "the file is read-only"};
   bool isNew = false;
   std::optional<Problem> problem = CheckIntegrity(db.get());
   if (!problem) problem = CheckSchema(db.get(), isNew);

@@ -45,6 +45,18 @@ TEST_P(PreferenceStoreContract, MissingKeysAndOtherKindsGiveTheFallback) {
   EXPECT_EQ(store->GetFloat("name", 2.0f), 2.0f);
 }
 
+TEST_P(PreferenceStoreContract, GetValueShowsWhatIsStoredWhateverItsKind) {
+  EXPECT_EQ(store->GetValue("slot"), std::nullopt);
+  EXPECT_TRUE(store->SetInt("slot", -7));
+  EXPECT_EQ(store->GetValue("slot"), StoredValue{-7});
+  EXPECT_TRUE(store->SetFloat("slot", 0.06f));
+  EXPECT_EQ(store->GetValue("slot"), StoredValue{0.06f});
+  EXPECT_EQ(ValueText(*store->GetValue("slot")), "0.06");
+  EXPECT_TRUE(store->SetString("slot", std::string{"a\0b", 3}));
+  EXPECT_EQ(store->GetValue("slot"), StoredValue{std::string("a\0b", 3)});
+  EXPECT_EQ(KindName(StoredValue{1}), "an integer");
+}
+
 TEST_P(PreferenceStoreContract, SettingAnotherKindReplacesTheValue) {
   store->SetInt("slot", 5);
   store->SetString("slot", "five");

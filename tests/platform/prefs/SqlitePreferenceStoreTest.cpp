@@ -220,19 +220,31 @@ TEST_F(SqliteStore, AnEmptyFileIsANewStore) {
   EXPECT_EQ(store->GetInt("a"), 1);
 }
 
-TEST_F(SqliteStore, AFileThatCannotBeOpenedIsLeftAloneAndTheSessionRunsInMemory) {
+TEST_F(SqliteStore, AFileThatCannotBeOpenedIsLeftAloneAndNoStoreIsMade) {
   std::filesystem::create_directories(file);
   std::string problem;
-  auto store = Open(&problem);
+  EXPECT_EQ(Open(&problem), nullptr);
   EXPECT_NE(problem.find(file.string()), std::string::npos) << problem;
-  EXPECT_NE(problem.find("will not be saved"), std::string::npos) << problem;
   EXPECT_TRUE(std::filesystem::is_directory(file));
-  store->SetInt("a", 1);
-  EXPECT_EQ(store->GetInt("a"), 1);
 
   const auto nowhere = temp / "missing-folder/prefs.db";
-  OpenSqlitePreferenceStore(nowhere, &problem);
+  EXPECT_EQ(OpenSqlitePreferenceStore(nowhere, &problem), nullptr);
   EXPECT_NE(problem.find(nowhere.string()), std::string::npos) << problem;
+}
+
+TEST_F(SqliteStore, ACopyHoldsEveryCommittedWriteAndNeverReplacesAFile) {
+  auto store = Open();
+  ASSERT_TRUE(store->SetString("save", "record"));
+  ASSERT_TRUE(store->SetInt("0", 4));
+  const auto copy = temp / "copy.db";
+  ASSERT_TRUE(store->CopyTo(copy)) << store->lastError();
+  EXPECT_FALSE(store->CopyTo(copy));
+  EXPECT_NE(store->lastError().find(copy.string()), std::string::npos) << store->lastError();
+
+  auto copied = OpenSqlitePreferenceStore(copy);
+  EXPECT_EQ(copied->GetString("save"), "record");
+  EXPECT_EQ(copied->GetInt("0"), 4);
+  EXPECT_EQ(store->file(), file);
 }
 
 }  // namespace
