@@ -21,23 +21,28 @@ void RegisterAllTypes() {
   (void)registered;
 }
 
-bool OpenPlayerStore(Engine& engine) {
+PlayerStoreOpening OpenPlayerStore(Engine& engine, StoreUse use) {
   std::error_code ec;
   const auto folder = engine.dataFolder();
   std::filesystem::create_directories(folder, ec);
   if (ec) {
     std::cerr << "duskridge: cannot use the data folder " << folder << ": " << ec.message() << "\n";
-    return false;
+    return {};
   }
   std::string problem;
   auto store = platform::OpenSqlitePreferenceStore(folder / "prefs.db", &problem);
-  if (!problem.empty()) Log::Error(problem);
-  if (!store) {
-    std::cerr << "duskridge: cannot open the preference store in " << folder << "\n";
-    return false;
+  if (!store && use == StoreUse::Tool) {
+    std::cerr << "duskridge: " << problem << " Nothing done.\n";
+    return {};
   }
+  if (!store) {
+    Log::Error(problem + " Progress will not be saved this session.");
+    engine.SetPrefs(platform::MakeMemoryPreferenceStore());
+    return {true, {}, problem};
+  }
+  if (!problem.empty()) Log::Error(problem);
   engine.SetPrefs(std::move(store));
-  return true;
+  return {true, problem, {}};
 }
 
 bool LoadStartScene(const std::string& scene) {

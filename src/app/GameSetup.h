@@ -6,8 +6,15 @@ class Engine;
 
 // Registers every reflected engine and game type, once per process.
 void RegisterAllTypes();
-// Gives the engine the player's preference store in the data folder. False (with a
-// message on stderr) when the folder cannot be used.
-bool OpenPlayerStore(Engine& engine);
+// Who opens the player's store: the game plays on a store in memory (saving nothing,
+// as the log says) when the file cannot be used; the save tools never run on one.
+enum class StoreUse { Game, Tool };
+struct PlayerStoreOpening {
+  bool usable = false;     // false: the program cannot go on (the reason is on stderr)
+  std::string movedAside;  // when the damaged store file was moved aside for a fresh one, the note saying so
+  std::string notSaved;    // when the game plays on a store in memory, why
+};
+// Gives the engine the player's preference store in the data folder.
+PlayerStoreOpening OpenPlayerStore(Engine& engine, StoreUse use);
 // A scene argument as a build index or name: "3", "menu", "gallery".
 bool LoadStartScene(const std::string& scene);

@@ -16,6 +16,7 @@
 #include "engine/input/SdlInput.h"
 #include "game/content/ContentValidation.h"
 #include "game/core/SaveCommands.h"
+#include "game/core/UnsavedProgressNotice.h"
 #include "platform/random/Random.h"
 
 namespace {
@@ -46,13 +47,14 @@ int DumpSceneCommand(const std::string& scene) {
   }
 }
 
-int PlayCommand(Engine& engine, const CommandLine& options) {
+int PlayCommand(Engine& engine, const CommandLine& options, const std::string& notSaved) {
   if (options.seed) platform::DefaultRandom().Seed(*options.seed);
   if (options.autoplay) {
     std::cout << "duskridge: the autoplay player arrives with the missions; running the scene without it "
                  "for now.\n";
   }
   if (!LoadStartScene(options.scene)) return 1;
+  if (!notSaved.empty()) UnsavedProgressNotice::ReportFailedWrite(notSaved);
   RunOptions run;
   run.headless = options.headless;
   run.windowed = options.windowed;
@@ -94,11 +96,15 @@ int main(int argc, char** argv) {
     case CommandLine::Command::DumpScene: return DumpSceneCommand(options.scene);
     default: break;
   }
-  if (!OpenPlayerStore(engine)) return 1;
+  const bool tool = options.command == CommandLine::Command::SaveShow ||
+                    options.command == CommandLine::Command::SaveExport ||
+                    options.command == CommandLine::Command::SaveImport;
+  const PlayerStoreOpening store = OpenPlayerStore(engine, tool ? StoreUse::Tool : StoreUse::Game);
+  if (!store.usable) return 1;
   switch (options.command) {
-    case CommandLine::Command::SaveShow: return SaveShow(std::cout);
-    case CommandLine::Command::SaveExport: return SaveExport(options.file, std::cout);
+    case CommandLine::Command::SaveShow: return SaveShow(std::cout, store.movedAside);
+    case CommandLine::Command::SaveExport: return SaveExport(options.file, std::cout, store.movedAside);
     case CommandLine::Command::SaveImport: return SaveImport(options.file, std::cout);
-    default: return PlayCommand(engine, options);
+    default: return PlayCommand(engine, options, store.notSaved);
   }
 }

@@ -86,6 +86,40 @@ TEST_F(Program, ImportKeepsTheOldRecordAndRefusesGarbage) {
   EXPECT_EQ(backups, 1);
 }
 
+// A folder where the store or its log belongs: the tools refuse with the reason and leave it alone;
+// the game plays on, saving nothing, and says so.
+TEST_F(Program, AStoreThatCannotBeUsedStopsTheToolsButNotTheGame) {
+  std::ofstream(dir / "record.xml") << "<SaveState><cash>5</cash></SaveState>";
+  for (const char* inTheWay : {"prefs.db", "prefs.db-wal"}) {
+    SCOPED_TRACE(inTheWay);
+    fs::remove_all(dir / "data");
+    ASSERT_EQ(Duskridge(DataDir() + " save show").exitCode, 0);
+    fs::remove(dir / "data" / inTheWay);
+    fs::create_directories(dir / "data" / inTheWay);
+
+    for (const std::string& tool : {std::string("save show"), "save import '" + (dir / "record.xml").string() + "'"}) {
+      const ProgramRun run = Duskridge(DataDir() + " " + tool);
+      EXPECT_EQ(run.exitCode, 1) << tool << "\n" << run.output;
+      EXPECT_NE(run.output.find("prefs.db\" could not be opened"), std::string::npos) << run.output;
+      EXPECT_EQ(run.output.find("imported"), std::string::npos) << run.output;
+    }
+    const ProgramRun game = Duskridge(DataDir() + " --headless --frames 2");
+    EXPECT_EQ(game.exitCode, 0) << game.output;
+    EXPECT_NE(game.output.find("Progress will not be saved this session"), std::string::npos) << game.output;
+    EXPECT_TRUE(fs::is_directory(dir / "data" / inTheWay));
+  }
+}
+
+TEST_F(Program, ShowOfAStoreThatWasMovedAsideExitsNonZero) {
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "prefs.db") << "not a database at all, but long enough to be looked at";
+  const ProgramRun show = Duskridge(DataDir() + " save show");
+  EXPECT_EQ(show.exitCode, 1) << show.output;
+  EXPECT_NE(show.output.find("prefs.db.damaged-"), std::string::npos) << show.output;
+  EXPECT_NE(show.output.find("cash = 0"), std::string::npos) << show.output;
+  EXPECT_EQ(Duskridge(DataDir() + " save show").exitCode, 0) << "the fresh store shows what it stores";
+}
+
 TEST_F(Program, ValidateContentPassesTheShippedContentAndNamesABrokenCopy) {
   ProgramRun ok = Duskridge("--validate-content");
   EXPECT_EQ(ok.exitCode, 0) << ok.output;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,18 +31,25 @@ class Helper {
   }
 
   // The record the text holds. Elements are matched by name: a missing one keeps
-  // the field's default and an unknown one is ignored. Empty for a null root
+  // the field's default and an unknown one is ignored; of a field given twice the
+  // later value wins, and `warnings` gets a line saying so. Empty for a null root
   // (`problem` left empty) and for text that is not an XML form of T (`problem`
   // then says what is wrong); never throws.
   template <XmlFieldRecord T>
-  static std::optional<T> Deserialize(std::string_view toDeserialize, std::string* problem = nullptr) {
+  static std::optional<T> Deserialize(std::string_view toDeserialize, std::string* problem = nullptr,
+                                      std::vector<std::string>* warnings = nullptr) {
     const platform::xmlrecord::ReadResult read = platform::xmlrecord::Read(toDeserialize, TypeName<T>());
     if (!read.ok) return Fail<T>(problem, read.error);
     if (read.nullRoot) return std::nullopt;
     T record{};
+    std::set<std::string_view> seen;
     for (const platform::xmlrecord::Field& field : read.fields) {
       std::string error = ReadField(record, field);
       if (!error.empty()) return Fail<T>(problem, error);
+      if (!seen.insert(field.name).second && warnings) {
+        warnings->push_back("<" + field.name + "> appears more than once; the later value \"" + Excerpt(field.text) +
+                            "\" is used");
+      }
     }
     return record;
   }

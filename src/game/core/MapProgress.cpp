@@ -1,5 +1,5 @@
-#include "engine/core/PlayerPrefs.h"
 #include "game/core/ProgressKeys.h"
+#include "game/core/ProgressStore.h"
 #include "game/core/RecordBits.h"
 #include "game/core/SaveManager.h"
 
@@ -15,29 +15,29 @@ bool SaveManager::IsMapLocked(int index) const { return HasRecordBit(state.unloc
 void SaveManager::UnlockMap(int index) { SetRecordBit(state.unlockedMap, index); }
 
 void SaveManager::UnlockedMapLevel(int mapNumber, int level) {
-  PlayerPrefs::SetInt(MapProgressKey(kLevelReached, mapNumber), level);
+  ProgressStore::WriteInt(MapProgressKey(kLevelReached, mapNumber), level);
 }
 
 int SaveManager::GetUnlockedMapCurrentLevel(int mapNumber) const {
-  return PlayerPrefs::GetInt(MapProgressKey(kLevelReached, mapNumber));
+  return ProgressStore::ReadInt(MapProgressKey(kLevelReached, mapNumber));
 }
 
-int SaveManager::GetTrailScene(int mapNumber) const { return PlayerPrefs::GetInt(MapProgressKey(kTrailCounter, mapNumber)); }
+int SaveManager::GetTrailScene(int mapNumber) const { return ProgressStore::ReadInt(MapProgressKey(kTrailCounter, mapNumber)); }
 
 void SaveManager::SetTrailScene(int mapNumber, int currentTrailSceneCounter) {
-  PlayerPrefs::SetInt(MapProgressKey(kTrailCounter, mapNumber), currentTrailSceneCounter);
+  ProgressStore::WriteInt(MapProgressKey(kTrailCounter, mapNumber), currentTrailSceneCounter);
 }
 
-int SaveManager::GetExtraScene(int mapNumber) const { return PlayerPrefs::GetInt(MapProgressKey(kExtraCounter, mapNumber)); }
+int SaveManager::GetExtraScene(int mapNumber) const { return ProgressStore::ReadInt(MapProgressKey(kExtraCounter, mapNumber)); }
 
 void SaveManager::SetExtraScene(int mapNumber, int currentExtraMissionCounter) {
-  PlayerPrefs::SetInt(MapProgressKey(kExtraCounter, mapNumber), currentExtraMissionCounter);
+  ProgressStore::WriteInt(MapProgressKey(kExtraCounter, mapNumber), currentExtraMissionCounter);
 }
 
 int SaveManager::GetSuperZombieScene(int mapNumber) const {
-  return PlayerPrefs::GetInt(MapProgressKey(kSuperZombieCounter, mapNumber));
+  return ProgressStore::ReadInt(MapProgressKey(kSuperZombieCounter, mapNumber));
 }
 
 void SaveManager::SetSuperZombieScene(int mapNumber, int currentSuperZombieCounter) {
-  PlayerPrefs::SetInt(MapProgressKey(kSuperZombieCounter, mapNumber), currentSuperZombieCounter);
+  ProgressStore::WriteInt(MapProgressKey(kSuperZombieCounter, mapNumber), currentSuperZombieCounter);
 }

@@ -10,3 +10,7 @@
 // exactly this text is reused rather than copied again. Written atomically; the
 // file's path, or nothing when it could not be written.
 std::optional<std::filesystem::path> KeepRecordTextAside(std::string_view label, std::string_view text);
+
+// Removes the temporaries a copy leaves when its program dies while writing it
+// ("<label>-<time>.xml.tmp-*" older than a minute, so never one being written).
+void RemoveStaleRecordTemporaries();

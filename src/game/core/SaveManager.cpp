@@ -1,9 +1,7 @@
 #include "game/core/SaveManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
-#include "game/core/Helper.h"
-#include "game/core/Prefs.h"
+#include "game/core/ProgressStore.h"
 #include "game/core/RecordAside.h"
 
 void SaveManager::Reflect(TypeBuilder<SaveManager>& t) {
@@ -11,37 +9,34 @@ void SaveManager::Reflect(TypeBuilder<SaveManager>& t) {
 }
 
 void SaveManager::Awake() {
+  RemoveStaleRecordTemporaries();
   FirstGameRun();
   Load();
 }
 
 // A device never starts with leftovers: the very first run wipes the whole store.
-void SaveManager::FirstGameRun() {
-  if (!PlayerPrefs::HasKey(Prefs::FirstGameRun)) PlayerPrefs::SetInt(Prefs::FirstGameRun, 0);
-  if (PlayerPrefs::GetInt(Prefs::FirstGameRun) <= 0) {
-    PlayerPrefs::DeleteAll();
-    PlayerPrefs::SetInt(Prefs::FirstGameRun, 1);
-  }
-}
+void SaveManager::FirstGameRun() { PlayerRecordStore::WipeOnFirstRun(); }
 
 void SaveManager::Load() {
   loadProblem_.clear();
+  loadWarnings_.clear();
   unreadableTextKeptAt_.reset();
-  if (!PlayerPrefs::HasKey(SaveKey)) {
+  PlayerRecordStore::Stored stored = PlayerRecordStore::Read();
+  if (!stored.present) {
     state = SaveState{};
     Save();
     return;
   }
-  const std::string stored = PlayerPrefs::GetString(SaveKey);
-  std::string problem;
-  if (std::optional<SaveState> loaded = Helper::Deserialize<SaveState>(stored, &problem)) {
-    state = *loaded;
+  loadWarnings_ = std::move(stored.warnings);
+  for (const std::string& warning : loadWarnings_) Log::Warning("The stored player record: " + warning);
+  if (stored.record) {
+    state = *stored.record;
     return;
   }
-  StartOnDefaultsAfterUnreadable(stored, problem.empty() ? "it holds a null record" : problem);
+  StartOnDefaultsAfterUnreadable(stored.rawText, stored.problem);
 }
 
-// The unreadable text stays in the store until the next Save(), and a copy of it is
+// The unreadable value stays in the store until the next Save(), and a copy of it is
 // kept beside the store, so that nothing of it is lost.
 void SaveManager::StartOnDefaultsAfterUnreadable(const std::string& storedText, const std::string& problem) {
   state = SaveState{};
@@ -55,6 +50,6 @@ void SaveManager::StartOnDefaultsAfterUnreadable(const std::string& storedText, 
   Log::Error(loadProblem_);
 }
 
-void SaveManager::Save() { PlayerPrefs::SetString(SaveKey, Helper::Serialize(state)); }
+void SaveManager::Save() { saved_ = PlayerRecordStore::Write(state); }
 
-void SaveManager::Reset() { PlayerPrefs::DeleteAll(); }
+void SaveManager::Reset() { ProgressStore::DeleteAll(); }

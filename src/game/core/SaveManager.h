@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Reflection.h"
+#include "game/core/PlayerRecordStore.h"
 #include "game/core/SaveState.h"
 #include "game/core/Singleton.h"
 
@@ -16,6 +18,9 @@ class SuppliesList;
 // weapon, per supply), with the purchase and upgrade price rules. Created on first
 // use of Instance(): wipes the store on the very first run, then loads the record.
 // Nothing saves on its own; callers change `state` and call Save().
+// This is the game's face over smaller parts: the record and its store
+// (PlayerRecordStore), the keyed values (ProgressStore, ProgressKeys) and the
+// price rules (PriceRules), whose decisions the operations here apply.
 class SaveManager : public Singleton<SaveManager> {
  public:
   static constexpr std::string_view POWERUPGRADELEVEL = "PowerUpragdeLevel";
@@ -26,7 +31,7 @@ class SaveManager : public Singleton<SaveManager> {
   static constexpr std::string_view ZOOM = "ZOOM";
   static constexpr std::string_view STABILITY = "STABILITY";
   static constexpr std::string_view CAPACITY = "CAPACITY";
-  static constexpr std::string_view SaveKey = "save";
+  static constexpr std::string_view SaveKey = PlayerRecordStore::SaveKey;
 
   SaveState state;
 
@@ -34,17 +39,23 @@ class SaveManager : public Singleton<SaveManager> {
   void Awake() override;
 
   // The record and its store.
-  void FirstGameRun();
+  void FirstGameRun();  // acts: wipes the whole store on a first run (a copy of a file store kept aside)
   void Load();
   void Save();
   void Reset();
+  // Whether the last Save() reached the store; a failed one has told the player,
+  // and the next Save() tries again.
+  bool saved() const { return saved_; }
   // Why the stored record could not be read at the last Load(), and where its text
   // was kept; empty when it loaded.
   const std::string& loadProblem() const { return loadProblem_; }
+  // What the last Load() noticed in a record it read: fields given twice, values
+  // the catalogues and rules do not allow.
+  const std::vector<std::string>& loadWarnings() const { return loadWarnings_; }
   const std::optional<std::filesystem::path>& unreadableTextKeptAt() const { return unreadableTextKeptAt_; }
 
   // Maps and levels.
-  bool IsMapLocked(int index) const;  // true when map `index` is unlocked
+  bool IsMapLocked(int index) const;  // true when map `index` is unlocked, despite the name
   void UnlockMap(int index);
   void UnlockedMapLevel(int mapNumber, int level);
   int GetUnlockedMapCurrentLevel(int mapNumber) const;
@@ -58,11 +69,11 @@ class SaveManager : public Singleton<SaveManager> {
   // Weapon ownership and purchase.
   bool IsWeaponOwned(const WeaponsList& weaponList, int weaponId) const;
   void PurchaseWeapon(const WeaponsList& weaponList, int weaponId);
-  // Buys the weapon when the balance and the rank allow it (and saves); false otherwise.
+  // Acts: buys the weapon when the balance and the rank allow it (and saves); false otherwise.
   bool IsWeaponPurchaseable(const WeaponsList& weaponList, int weaponId, int currentPlayerRank);
 
-  // Upgrade tracks. CanUpgrade* pays the price and raises the level when the
-  // balance allows it.
+  // Upgrade tracks. CanUpgrade* acts: it pays the price and raises the level when
+  // the balance allows it. Get*ActualValue stores the catalogue value on first read.
   void SetPowerStartUpgradeLevel(const WeaponsList& weapon, int currentWeapon);
   int GetPowerUpgradeLevel(const WeaponsList& weapon, int currentWeapon) const;
   void SetPowerUpgradeLevel(const WeaponsList& weapon, int currentWeapon);
@@ -93,6 +104,7 @@ class SaveManager : public Singleton<SaveManager> {
   void SetWeaponCapacityActualValue(const WeaponsList& weapon, int currentWeapon, int weaponActualValue);
 
   // Supplies, keyed by their titles.
+  // Acts: pays one purchase when the balance allows it; the caller adds the amount.
   bool IsSkillPurchaseable(const SuppliesList& supplyList, int currentSkill);
   void SetStartSkillsValue(const SuppliesList& supplies, int current, std::string_view skillTitle, int skillStartValue);
   void AddSkills(std::string_view skillTitle, int skillStartValue);
@@ -114,6 +126,8 @@ class SaveManager : public Singleton<SaveManager> {
   bool CanUpgrade(const UpgradeTrack& track, const WeaponsList& list, int weapon);
   void StartOnDefaultsAfterUnreadable(const std::string& storedText, const std::string& problem);
 
+  bool saved_ = true;
   std::string loadProblem_;
+  std::vector<std::string> loadWarnings_;
   std::optional<std::filesystem::path> unreadableTextKeptAt_;
 };

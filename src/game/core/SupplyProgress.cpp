@@ -1,45 +1,38 @@
-#include "engine/core/PlayerPrefs.h"
 #include "game/content/SuppliesList.h"
+#include "game/core/CatalogueEntry.h"
+#include "game/core/PriceRules.h"
+#include "game/core/ProgressStore.h"
 #include "game/core/SaveManager.h"
 
-namespace {
-
-const SupplyInfo& SupplyAt(const SuppliesList& list, int supply) {
-  return list.suppliesInfo[static_cast<size_t>(supply)];
-}
-
-}  // namespace
-
-// Pays one purchase from the supply's currency; the caller adds the bought amount.
 bool SaveManager::IsSkillPurchaseable(const SuppliesList& supplyList, int currentSkill) {
-  const SupplyInfo& supply = SupplyAt(supplyList, currentSkill);
-  int32_t* balance = supply.buyWith == BuyWith::Gold   ? &state.golds
-                     : supply.buyWith == BuyWith::Cash ? &state.cash
-                                                       : nullptr;
-  if (!balance) {
-    Save();
-    return false;
-  }
-  if (*balance < supply.purchaseCost) return false;
-  *balance = static_cast<int32_t>(static_cast<int64_t>(*balance) - supply.purchaseCost);
-  return true;
+  const SupplyInfo* supply = CatalogueEntry(supplyList.suppliesInfo, currentSkill, supplyList.name);
+  if (!supply) return false;
+  const SupplyPurchaseDecision decision = DecideSupplyPurchase(state, *supply);
+  if (decision.saveRecord) Save();
+  if (decision.buy) ApplyPayment(state, decision.payment);
+  return decision.buy;
 }
 
 // Once a supply's key exists, the record's count (which missions spend) is the authority.
 void SaveManager::SetStartSkillsValue(const SuppliesList& supplies, int current, std::string_view skillTitle,
                                       int skillStartValue) {
-  if (!PlayerPrefs::HasKey(skillTitle)) {
-    PlayerPrefs::SetInt(skillTitle, skillStartValue);
+  if (!ProgressStore::ReadValue(skillTitle)) {
+    ProgressStore::WriteInt(skillTitle, skillStartValue);
     return;
   }
-  switch (SupplyAt(supplies, current).supplyType) {
-    case SupplyType::RadarCells: PlayerPrefs::SetInt(skillTitle, state.radarCells); break;
-    case SupplyType::SpankyBars: PlayerPrefs::SetInt(skillTitle, state.spankyBars); break;
+  const SupplyInfo* supply = CatalogueEntry(supplies.suppliesInfo, current, supplies.name);
+  if (!supply) return;
+  switch (supply->supplyType) {
+    case SupplyType::RadarCells: ProgressStore::WriteInt(skillTitle, state.radarCells); break;
+    case SupplyType::SpankyBars: ProgressStore::WriteInt(skillTitle, state.spankyBars); break;
   }
 }
 
 void SaveManager::AddSkills(std::string_view skillTitle, int skillStartValue) {
-  if (PlayerPrefs::HasKey(skillTitle)) PlayerPrefs::SetInt(skillTitle, PlayerPrefs::GetInt(skillTitle) + skillStartValue);
+  if (ProgressStore::ReadValue(skillTitle)) {
+    const int64_t sum = int64_t{ProgressStore::ReadInt(skillTitle)} + skillStartValue;
+    ProgressStore::WriteInt(skillTitle, static_cast<int32_t>(sum));
+  }
 }
 
-int SaveManager::GetSkillsValue(std::string_view skillTitle) const { return PlayerPrefs::GetInt(skillTitle); }
+int SaveManager::GetSkillsValue(std::string_view skillTitle) const { return ProgressStore::ReadInt(skillTitle); }

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 #include "game/content/WeaponsList.h"
+#include "game/core/CatalogueEntry.h"
+#include "game/core/PriceRules.h"
 #include "game/core/RecordBits.h"
 #include "game/core/SaveManager.h"
 
@@ -26,22 +28,14 @@ void SaveManager::PurchaseWeapon(const WeaponsList& weaponList, int weaponId) {
   if (int32_t* owned = OwnedBits(state, weaponList)) SetRecordBit(*owned, weaponId);
 }
 
-// Buys when the balance of the weapon's currency covers its price and the rank is
-// high enough. A currency other than cash or gold has a balance and a price of 0.
 bool SaveManager::IsWeaponPurchaseable(const WeaponsList& weaponList, int weaponId, int currentPlayerRank) {
-  const WeaponInfo& weapon = weaponList.weapons[static_cast<size_t>(weaponId)];
-  int32_t* balance = weapon.buyWith == WeaponBuyWith::Cash   ? &state.cash
-                     : weapon.buyWith == WeaponBuyWith::Gold ? &state.golds
-                                                             : nullptr;
-  const int64_t available = balance ? *balance : 0;
-  const int64_t cost = weapon.weaponCost();
-  if (available < cost) return false;
-  if (currentPlayerRank < weapon.weaponRank) return false;
+  const WeaponInfo* weapon = CatalogueEntry(weaponList.weapons, weaponId, weaponList.name);
+  if (!weapon) return false;
+  const WeaponPurchaseDecision decision = DecideWeaponPurchase(state, *weapon, currentPlayerRank);
+  if (!decision.buy) return false;
   PurchaseWeapon(weaponList, weaponId);
-  if (balance) {
-    Log::Info(weapon.buyWith == WeaponBuyWith::Cash ? "Weapon Bought With Cash" : "Weapon Bought With Gold");
-    *balance = static_cast<int32_t>(available - cost);
-  }
+  if (!decision.logLine.empty()) Log::Info(decision.logLine);
+  ApplyPayment(state, decision.payment);
   Save();
   return true;
 }

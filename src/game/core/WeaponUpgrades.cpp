@@ -1,56 +1,36 @@
 #include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
 #include "game/content/WeaponsList.h"
+#include "game/core/CatalogueEntry.h"
+#include "game/core/PriceRules.h"
 #include "game/core/ProgressKeys.h"
+#include "game/core/ProgressStore.h"
 #include "game/core/SaveManager.h"
-
-namespace {
-
-const WeaponInfo& WeaponAt(const WeaponsList& list, int weapon) { return list.weapons[static_cast<size_t>(weapon)]; }
-
-}  // namespace
 
 void SaveManager::StartUpgradeLevel(const UpgradeTrack& track, const WeaponsList& list, int weapon) {
   const std::string key = WeaponProgressKey(track.levelPrefix, list, weapon);
-  if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, 1);
+  if (!ProgressStore::ReadValue(key)) ProgressStore::WriteInt(key, 1);
 }
 
 int SaveManager::UpgradeLevel(const UpgradeTrack& track, const WeaponsList& list, int weapon) const {
-  return PlayerPrefs::GetInt(WeaponProgressKey(track.levelPrefix, list, weapon));
+  return ProgressStore::ReadInt(WeaponProgressKey(track.levelPrefix, list, weapon));
 }
 
 void SaveManager::RaiseUpgradeLevel(const UpgradeTrack& track, const WeaponsList& list, int weapon) {
-  PlayerPrefs::SetInt(WeaponProgressKey(track.levelPrefix, list, weapon), UpgradeLevel(track, list, weapon) + 1);
+  const int64_t raised = int64_t{UpgradeLevel(track, list, weapon)} + 1;
+  ProgressStore::WriteInt(WeaponProgressKey(track.levelPrefix, list, weapon), static_cast<int32_t>(raised));
 }
 
-// An upgrade at level L costs L times the base cost of the weapon's currency. The
-// paying path leaves saving to the caller; the refusals save.
+// The paying path leaves saving to the caller; the refusals save.
 bool SaveManager::CanUpgrade(const UpgradeTrack& track, const WeaponsList& list, int weapon) {
-  const WeaponInfo& info = WeaponAt(list, weapon);
-  const int64_t level = UpgradeLevel(track, list, weapon);
-  int32_t* balance = nullptr;
-  int64_t price = 0;
-  if (info.buyWith == WeaponBuyWith::Gold) {
-    balance = &state.golds;
-    price = info.weaponGoldUpgradeCost * level;
-    if (*balance < price) {
-      Log::Info("Not Enough gold to upgrade " + info.weaponName + std::string(track.logWord));
-      Save();
-      return false;
-    }
-  } else if (info.buyWith == WeaponBuyWith::Cash) {
-    balance = &state.cash;
-    price = info.weaponCashUpgradeCost * level;
-    if (*balance < price) {
-      Log::Info("Not Enough cash to upgrade " + info.weaponName + std::string(track.logWord));
-      Save();
-      return false;
-    }
-  } else {
+  const WeaponInfo* info = CatalogueEntry(list.weapons, weapon, list.name);
+  if (!info) return false;
+  const UpgradeDecision decision = DecideUpgrade(state, *info, UpgradeLevel(track, list, weapon), track.logWord);
+  if (!decision.upgrade) {
+    if (!decision.refusalLog.empty()) Log::Info(decision.refusalLog);
     Save();
     return false;
   }
-  *balance = static_cast<int32_t>(*balance - price);
+  ApplyPayment(state, decision.payment);
   RaiseUpgradeLevel(track, list, weapon);
   return true;
 }
@@ -59,26 +39,32 @@ namespace {
 
 // Actual values start from the catalogue on first use; afterwards the stored value
 // is the player's and catalogue edits no longer reach it.
-int ActualInt(std::string_view prefix, const WeaponsList& list, int weapon, int catalogueStart) {
+// A weapon index outside its list has no catalogue entry: its actual values read 0 and are not stored.
+template <class Value, class Field>
+Value Actual(std::string_view prefix, const WeaponsList& list, int weapon, Field field) {
+  const WeaponInfo* info = CatalogueEntry(list.weapons, weapon, list.name);
+  if (!info) return Value{};
   const std::string key = WeaponProgressKey(prefix, list, weapon);
-  if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, catalogueStart);
-  return PlayerPrefs::GetInt(key);
+  if constexpr (std::is_same_v<Value, float>) {
+    if (!ProgressStore::ReadValue(key)) ProgressStore::WriteFloat(key, info->*field);
+    return ProgressStore::ReadFloat(key);
+  } else {
+    if (!ProgressStore::ReadValue(key)) ProgressStore::WriteInt(key, info->*field);
+    return ProgressStore::ReadInt(key);
+  }
 }
 
-void SetActualInt(std::string_view prefix, const WeaponsList& list, int weapon, int catalogueStart, int value) {
+template <class Value, class Field>
+void SetActual(std::string_view prefix, const WeaponsList& list, int weapon, Field field, Value value) {
+  const WeaponInfo* info = CatalogueEntry(list.weapons, weapon, list.name);
+  if (!info) return;
   const std::string key = WeaponProgressKey(prefix, list, weapon);
-  PlayerPrefs::SetInt(key, PlayerPrefs::HasKey(key) ? value : catalogueStart);
-}
-
-float ActualFloat(std::string_view prefix, const WeaponsList& list, int weapon, float catalogueStart) {
-  const std::string key = WeaponProgressKey(prefix, list, weapon);
-  if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetFloat(key, catalogueStart);
-  return PlayerPrefs::GetFloat(key);
-}
-
-void SetActualFloat(std::string_view prefix, const WeaponsList& list, int weapon, float catalogueStart, float value) {
-  const std::string key = WeaponProgressKey(prefix, list, weapon);
-  PlayerPrefs::SetFloat(key, PlayerPrefs::HasKey(key) ? value : catalogueStart);
+  const Value stored = ProgressStore::ReadValue(key) ? value : static_cast<Value>(info->*field);
+  if constexpr (std::is_same_v<Value, float>) {
+    ProgressStore::WriteFloat(key, stored);
+  } else {
+    ProgressStore::WriteInt(key, stored);
+  }
 }
 
 }  // namespace
@@ -96,10 +82,10 @@ bool SaveManager::CanUpgradePower(const WeaponsList& weapon, int currentWeapon) 
   return CanUpgrade(kPowerTrack, weapon, currentWeapon);
 }
 int SaveManager::GetWeaponPowerActualValue(const WeaponsList& weapon, int currentWeapon) {
-  return ActualInt(POWER, weapon, currentWeapon, WeaponAt(weapon, currentWeapon).currentPower);
+  return Actual<int>(POWER, weapon, currentWeapon, &WeaponInfo::currentPower);
 }
 void SaveManager::SetWeaponPowerActualValue(const WeaponsList& weapon, int currentWeapon, int weaponActualValue) {
-  SetActualInt(POWER, weapon, currentWeapon, WeaponAt(weapon, currentWeapon).currentPower, weaponActualValue);
+  SetActual<int>(POWER, weapon, currentWeapon, &WeaponInfo::currentPower, weaponActualValue);
 }
 
 void SaveManager::SetZoomStartUpgradeLevel(const WeaponsList& weapon, int currentWeapon) {
@@ -115,11 +101,11 @@ bool SaveManager::CanUpgradeZoom(const WeaponsList& weapon, int currentWeapon) {
   return CanUpgrade(kZoomTrack, weapon, currentWeapon);
 }
 float SaveManager::GetWeaponZoomActualValue(const WeaponsList& weapon, int currentWeapon) {
-  return ActualFloat(ZOOM, weapon, currentWeapon, WeaponAt(weapon, currentWeapon).currentZoom);
+  return Actual<float>(ZOOM, weapon, currentWeapon, &WeaponInfo::currentZoom);
 }
 // The record keeps the last stored zoom of each slot for the mission's scope.
 void SaveManager::SetWeaponZoomActualValue(const WeaponsList& weapon, int currentWeapon, float weaponActualValue) {
-  SetActualFloat(ZOOM, weapon, currentWeapon, WeaponAt(weapon, currentWeapon).currentZoom, weaponActualValue);
+  SetActual<float>(ZOOM, weapon, currentWeapon, &WeaponInfo::currentZoom, weaponActualValue);
   if (weapon.weaponType == WeaponType::Primary) {
     state.sniperActualZoom = GetWeaponZoomActualValue(weapon, currentWeapon);
   } else if (weapon.weaponType == WeaponType::Secondary) {
@@ -141,10 +127,10 @@ bool SaveManager::CanUpgradeStability(const WeaponsList& weapon, int currentWeap
   return CanUpgrade(kStabilityTrack, weapon, currentWeapon);
 }
 int SaveManager::GetWeaponStabilityActualValue(const WeaponsList& weapon, int currentWeapon) {
-  return ActualInt(STABILITY, weapon, currentWeapon, WeaponAt(weapon, currentWeapon).currentStability);
+  return Actual<int>(STABILITY, weapon, currentWeapon, &WeaponInfo::currentStability);
 }
 void SaveManager::SetWeaponStabilityActualValue(const WeaponsList& weapon, int currentWeapon, int weaponActualValue) {
-  SetActualInt(STABILITY, weapon, currentWeapon, WeaponAt(weapon, currentWeapon).currentStability, weaponActualValue);
+  SetActual<int>(STABILITY, weapon, currentWeapon, &WeaponInfo::currentStability, weaponActualValue);
 }
 
 void SaveManager::SetCapacityStartUpgradeLevel(const WeaponsList& weapon, int currentWeapon) {
@@ -160,8 +146,8 @@ bool SaveManager::CanUpgradeCapacity(const WeaponsList& weapon, int currentWeapo
   return CanUpgrade(kCapacityTrack, weapon, currentWeapon);
 }
 int SaveManager::GetWeaponCapacityActualValue(const WeaponsList& weapon, int currentWeapon) {
-  return ActualInt(CAPACITY, weapon, currentWeapon, WeaponAt(weapon, currentWeapon).currentCapcity);
+  return Actual<int>(CAPACITY, weapon, currentWeapon, &WeaponInfo::currentCapcity);
 }
 void SaveManager::SetWeaponCapacityActualValue(const WeaponsList& weapon, int currentWeapon, int weaponActualValue) {
-  SetActualInt(CAPACITY, weapon, currentWeapon, WeaponAt(weapon, currentWeapon).currentCapcity, weaponActualValue);
+  SetActual<int>(CAPACITY, weapon, currentWeapon, &WeaponInfo::currentCapcity, weaponActualValue);
 }

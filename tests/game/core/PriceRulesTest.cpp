@@ -1,3 +1,6 @@
+#include <climits>
+#include <functional>
+
 #include "CoreFixture.h"
 #include "game/core/Helper.h"
 #include "game/core/SaveManager.h"
@@ -162,6 +165,43 @@ TEST_F(PriceRules, SupplyPurchases) {
     EXPECT_EQ(SavedSinceMark(), c.saves);
     EXPECT_TRUE(log.Lines().empty());
   }
+}
+
+// An index outside its list (from a bad record or caller) is refused, never read past the list.
+TEST_F(PriceRules, AnIndexOutsideItsListIsRefusedAndLogged) {
+  auto list = MakeWeaponsList("PrimaryWeapons", WeaponType::Primary, {MakeWeapon("Hawk", WeaponBuyWith::Cash, 0, 0, 0)});
+  SuppliesList supplies;
+  supplies.name = "Supplies";
+  supplies.suppliesInfo = {MakeSupply("Radar Cells", SupplyType::RadarCells, BuyWith::Cash, 0)};
+  PlayerPrefs::SetInt("Radar Cells", 1);
+  manager.state.cash = 1000;
+  const std::function<bool(int)> operations[] = {
+      [&](int i) { return manager.IsWeaponPurchaseable(*list, i, 99); },
+      [&](int i) { return manager.CanUpgradePower(*list, i); },
+      [&](int i) { return manager.GetWeaponZoomActualValue(*list, i) != 0.0f; },
+      [&](int i) { return manager.GetWeaponCapacityActualValue(*list, i) != 0; },
+      [&](int i) {
+        manager.SetWeaponStabilityActualValue(*list, i, 5);
+        return false;
+      },
+      [&](int i) { return manager.IsSkillPurchaseable(supplies, i); },
+      [&](int i) {
+        manager.SetStartSkillsValue(supplies, i, "Radar Cells", 9);
+        return false;
+      },
+  };
+  const auto keysBefore = StoreKeys();
+  for (const int index : {-1, 1, INT32_MIN, INT32_MAX}) {
+    for (const auto& operation : operations) {
+      log.Clear();
+      EXPECT_FALSE(operation(index)) << index;
+      ASSERT_EQ(log.Lines().size(), 1u) << index;
+      EXPECT_NE(log.Lines()[0].text.find("is outside"), std::string::npos) << log.Lines()[0].text;
+    }
+  }
+  EXPECT_EQ(manager.state.cash, 1000);
+  EXPECT_EQ(StoreKeys(), keysBefore);
+  EXPECT_EQ(PlayerPrefs::GetInt("Radar Cells"), 1);
 }
 
 }  // namespace
