@@ -1,10 +1,11 @@
 // Zombie chase frames: agents chasing moving targets on a baked navmesh, each
 // casting one ray a frame, carrying a kinematic collider through trigger zones. Reported
-// per agent: the mean frame and the worst frame of a steady window, at 100, 500
-// and 2000 agents, for the whole frame (physics, triggers, rays, navigation)
-// and for navigation alone; beside them a bare Detour crowd driven the plain way
-// (full-quality avoidance for every agent, a re-plan whenever a target moves
-// half a metre) on the same navmesh and chase.
+// per agent: the mean frame and the worst frame of a steady window, for the agent
+// counts given as arguments, for the whole frame (physics, triggers, rays,
+// navigation) and for navigation alone; beside them a bare Detour crowd driven
+// the plain way ("Good" avoidance for every agent, a 12-radius query range, a
+// re-plan whenever a target moves half a metre) on the same navmesh and chase.
+// Each also reports how well it steers (see SteeringQuality.h).
 #include <benchmark/benchmark.h>
 
 #include <DetourCrowd.h>
@@ -31,6 +32,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "platform/random/Random.h"
+#include "SteeringQuality.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ constexpr int kChasersPerTarget = 10;
 constexpr float kDt = 0.02f;
 constexpr int kWarmUpFrames = 150;
 constexpr int kMeasuredFrames = 300;
+constexpr float kAgentRadius = 0.4f;
 
 // A target circling its centre, as a player or bait would move.
 struct CirclingTarget : Component {
@@ -151,9 +154,21 @@ struct FrameTimes {
 
 // The wall time of each frame is the benchmark's time; the counters give the
 // frames' processor time per agent (mean and worst) and the same for wall time.
-template <class StepFrame>
-void MeasureFrames(benchmark::State& state, int agents, StepFrame&& step) {
-  for (int i = 0; i < kWarmUpFrames; ++i) step();
+// After every frame, warm-up included and outside the timing, `agentsAndTargets`
+// fills where each agent and its target stand, for the steering quality.
+template <class StepFrame, class Positions>
+void MeasureFrames(benchmark::State& state, int agents, StepFrame&& step, Positions&& agentsAndTargets) {
+  SteeringQuality quality(agents, kAgentRadius, kDt);
+  std::vector<glm::vec3> at(agents);
+  std::vector<glm::vec3> goals(agents);
+  auto observe = [&] {
+    agentsAndTargets(at, goals);
+    quality.Observe(at, goals);
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) {
+    step();
+    observe();
+  }
   FrameTimes cpu;
   FrameTimes wall;
   for (auto _ : state) {
@@ -164,7 +179,9 @@ void MeasureFrames(benchmark::State& state, int agents, StepFrame&& step) {
     cpu.Add(ThreadSeconds() - cpuStart);
     wall.Add(wallSeconds);
     state.SetIterationTime(wallSeconds);
+    observe();
   }
+  quality.Report(state);
   const double frames = static_cast<double>(state.iterations());
   state.counters["mean_us_per_agent"] = cpu.total / frames * 1e6 / agents;
   state.counters["worst_us_per_agent"] = cpu.worst * 1e6 / agents;
@@ -186,12 +203,12 @@ void ChaseFrame(benchmark::State& state, bool physics) {
     Entity* e = CreateEntity("Zombie");
     e->transform().SetPosition(placement.agents[i]);
     auto* agent = e->Add<NavMeshAgent>();
-    agent->radius = 0.4f;
+    agent->radius = kAgentRadius;
     agent->stoppingDistance = 1.0f;
     if (physics) {
       e->Add<Rigidbody>()->SetIsKinematic(true);
       auto* body = e->Add<CapsuleCollider>();
-      body->SetRadius(0.4f);
+      body->SetRadius(kAgentRadius);
       body->SetHeight(1.8f);
       body->SetCenter({0, 0.9f, 0});
     }
@@ -202,7 +219,13 @@ void ChaseFrame(benchmark::State& state, bool physics) {
     chasers.push_back(chaser);
   }
   const int64_t requestsBefore = navigation.pathRequestCount();
-  MeasureFrames(state, count, [&] { engine.Step(kDt, false); });
+  MeasureFrames(state, count, [&] { engine.Step(kDt, false); },
+                [&](std::vector<glm::vec3>& at, std::vector<glm::vec3>& goals) {
+                  for (int i = 0; i < count; ++i) {
+                    at[i] = chasers[i]->transform().Position();
+                    goals[i] = chasers[i]->target->Position();
+                  }
+                });
   state.counters["replans_per_agent_second"] =
       static_cast<double>(navigation.pathRequestCount() - requestsBefore) /
       (count * kDt * (kWarmUpFrames + static_cast<double>(state.iterations())));
@@ -213,6 +236,7 @@ void NavigationOnly(benchmark::State& state) { ChaseFrame(state, false); }
 
 // The same chase on Detour's crowd used directly, as a plain wrapper would.
 void BareDetourCrowd(benchmark::State& state) {
+  constexpr unsigned char kGoodAvoidance = 3;
   Engine engine;
   RegisterNavigationTypes();
   const int count = static_cast<int>(state.range(0));
@@ -222,10 +246,15 @@ void BareDetourCrowd(benchmark::State& state) {
   navigation.Bake(SceneManager::GetActiveScene());
   dtCrowd* crowd = dtAllocCrowd();
   crowd->init(count, 1.0f, navigation.navMesh()->mesh());
+  dtObstacleAvoidanceParams good = *crowd->getObstacleAvoidanceParams(kGoodAvoidance);
+  good.adaptiveDivs = 7;
+  good.adaptiveRings = 2;
+  good.adaptiveDepth = 3;
+  crowd->setObstacleAvoidanceParams(kGoodAvoidance, &good);
   const float extents[3] = {2, 4, 2};
   for (int i = 0; i < count; ++i) {
     dtCrowdAgentParams params{};
-    params.radius = 0.4f;
+    params.radius = kAgentRadius;
     params.height = 2.0f;
     params.maxAcceleration = 8.0f;
     params.maxSpeed = 3.5f;
@@ -234,7 +263,7 @@ void BareDetourCrowd(benchmark::State& state) {
     params.separationWeight = 2.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                          DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    params.obstacleAvoidanceType = 3;
+    params.obstacleAvoidanceType = kGoodAvoidance;
     crowd->addAgent(&placement.agents[i].x, &params);
   }
   std::vector<glm::vec3> requested(count, glm::vec3(1e9f));
@@ -251,14 +280,27 @@ void BareDetourCrowd(benchmark::State& state) {
     }
     crowd->update(kDt, nullptr);
   };
-  MeasureFrames(state, count, frame);
+  MeasureFrames(state, count, frame, [&](std::vector<glm::vec3>& at, std::vector<glm::vec3>& goals) {
+    for (int i = 0; i < count; ++i) {
+      const float* p = crowd->getAgent(i)->npos;
+      at[i] = {p[0], p[1], p[2]};
+      goals[i] = targets[i % targets.size()]->Position();
+    }
+  });
   dtFreeCrowd(crowd);
+}
+
+// Agent counts; 128 and 512 sit beside 100 and 500 to show any cost that steps at a power of two.
+void AgentCounts(benchmark::internal::Benchmark* b) {
+  b->ArgName("agents");
+  for (int agents : {100, 128, 500, 512, 2000}) b->Arg(agents);
+  b->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 
-BENCHMARK(WholeFrame)->Arg(100)->Arg(500)->Arg(2000)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(NavigationOnly)->Arg(100)->Arg(500)->Arg(2000)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BareDetourCrowd)->Arg(100)->Arg(500)->Arg(2000)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeFrame)->Apply(AgentCounts);
+BENCHMARK(NavigationOnly)->Apply(AgentCounts);
+BENCHMARK(BareDetourCrowd)->Apply(AgentCounts);
 
 BENCHMARK_MAIN();

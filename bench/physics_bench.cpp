@@ -1,12 +1,13 @@
-// Physics costs at a mission's scale: a step with 500 agents (kinematic
-// capsules) each standing in its own trigger (500 overlapping pairs, Stay
-// delivered to both sides every step) among static colliders; ray casts in a
-// 2 000-collider world; and a whole physics frame of 500 agents that move,
-// cast a few rays each and step once, reported per agent.
+// Physics costs at a mission's scale: a step with N agents (kinematic capsules,
+// N given as an argument) each standing in its own trigger (N overlapping pairs,
+// Stay delivered to both sides every step) among static colliders; ray casts in
+// a 2 000-collider world; and a whole physics frame of N agents that move, cast
+// a few rays each and step once, reported per agent.
 #include <benchmark/benchmark.h>
 
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -27,7 +28,8 @@ namespace {
 
 constexpr float kDt = 0.02f;
 constexpr float kYard = 200.0f;
-constexpr int kAgents = 500;
+constexpr float kAgentSpacing = 4.0f;
+constexpr int kPropsPerYard = 1000;
 
 struct TriggerCounter : Component {
   int calls = 0;
@@ -36,33 +38,47 @@ struct TriggerCounter : Component {
   void OnTriggerExit(Collider&) override { ++calls; }
 };
 
-glm::vec3 Anywhere(platform::Random& random, float height) {
-  const float edge = kYard * 0.5f - 2.0f;
+glm::vec3 Anywhere(platform::Random& random, float height, float yard = kYard) {
+  const float edge = yard * 0.5f - 2.0f;
   return {random.Range(-edge, edge), height, random.Range(-edge, edge)};
 }
 
 // Agents stand 4 m apart on the west half; props keep to the east half when
 // `apart`, so every agent overlaps exactly its own trigger.
-glm::vec3 PropPlace(platform::Random& random, bool apart) {
-  glm::vec3 at = Anywhere(random, 1.0f);
+glm::vec3 PropPlace(platform::Random& random, bool apart, float yard) {
+  glm::vec3 at = Anywhere(random, 1.0f, yard);
   if (apart) at.x = std::abs(at.x) + 2.0f;
   return at;
 }
 
-glm::vec3 AgentPlace(int index) {
-  constexpr int kRow = 23;
-  return {-kYard * 0.5f + 4.0f + 4.0f * static_cast<float>(index % kRow), 0.0f,
-          -kYard * 0.5f + 4.0f + 4.0f * static_cast<float>(index / kRow)};
+// Agents stand in a square block on the west half of a yard that grows to hold
+// them (props keep their density: kPropsPerYard on every kYard by kYard).
+struct AgentYard {
+  int columns;
+  float side;
+  int props;
+};
+
+AgentYard YardFor(int agents) {
+  const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(agents))));
+  const float side = std::max(kYard, 2.0f * (kAgentSpacing * static_cast<float>(columns) + 6.0f));
+  return {columns, side, static_cast<int>(kPropsPerYard * side * side / (kYard * kYard))};
+}
+
+glm::vec3 AgentPlace(int index, const AgentYard& yard) {
+  const float corner = -yard.side * 0.5f + 4.0f;
+  return {corner + kAgentSpacing * static_cast<float>(index % yard.columns), 0.0f,
+          corner + kAgentSpacing * static_cast<float>(index / yard.columns)};
 }
 
 // Level geometry: a heightfield ground and `count` crates, barrels and posts.
-void BuildStatics(int count, platform::Random& random, bool apart = false) {
+void BuildStatics(int count, platform::Random& random, bool apart = false, float yard = kYard) {
   std::vector<float> heights(33 * 33);
   for (size_t i = 0; i < heights.size(); ++i) heights[i] = 0.3f * std::sin(0.7f * static_cast<float>(i));
-  CreateEntity("Ground")->Add<MeshCollider>()->SetHeightfield(heights, 33, {kYard, 0, kYard});
+  CreateEntity("Ground")->Add<MeshCollider>()->SetHeightfield(heights, 33, {yard, 0, yard});
   for (int i = 0; i < count; ++i) {
     Entity* e = CreateEntity("Prop");
-    e->transform().SetPosition(PropPlace(random, apart));
+    e->transform().SetPosition(PropPlace(random, apart, yard));
     switch (i % 3) {
       case 0: e->Add<BoxCollider>()->SetSize({1.5f, 2.0f, 1.5f}); break;
       case 1: e->Add<SphereCollider>()->SetRadius(0.8f); break;
@@ -72,10 +88,10 @@ void BuildStatics(int count, platform::Random& random, bool apart = false) {
 }
 
 // Zombies: kinematic bodies with a capsule, each inside a trigger sphere of its own.
-std::vector<Transform*> BuildAgents(int count) {
+std::vector<Transform*> BuildAgents(int count, const AgentYard& yard) {
   std::vector<Transform*> agents;
   for (int i = 0; i < count; ++i) {
-    const glm::vec3 at = AgentPlace(i);
+    const glm::vec3 at = AgentPlace(i, yard);
     Entity* zone = CreateEntity("Zone");
     zone->transform().SetPosition(at + glm::vec3(0, 1, 0));
     auto* trigger = zone->Add<SphereCollider>();
@@ -106,15 +122,17 @@ void SetPerAgent(benchmark::State& state, int agents) {
                                                                benchmark::Counter::kInvert);
 }
 
-// One physics step of 500 agents in their triggers; with range(0) = 1 the agents move first.
+// One physics step of range(0) agents in their triggers; with range(1) = 1 the agents move first.
 void TriggerPairsStep(benchmark::State& state) {
   Engine engine;
   RegisterPhysicsTypes();
   platform::Random random(3);
-  BuildStatics(1000, random, true);
-  const std::vector<Transform*> agents = BuildAgents(kAgents);
+  const int count = static_cast<int>(state.range(0));
+  const AgentYard yard = YardFor(count);
+  BuildStatics(yard.props, random, true, yard.side);
+  const std::vector<Transform*> agents = BuildAgents(count, yard);
   PhysicsSystem& physics = engine.System<PhysicsSystem>();
-  const bool moving = state.range(0) != 0;
+  const bool moving = state.range(1) != 0;
   physics.FixedStep(kDt);
   int frame = 0;
   for (auto _ : state) {
@@ -123,7 +141,7 @@ void TriggerPairsStep(benchmark::State& state) {
   }
   state.counters["pairs"] = physics.triggerPairCount();
   state.counters["colliders"] = physics.colliderCount();
-  SetPerAgent(state, kAgents);
+  SetPerAgent(state, count);
 }
 
 // A step of a world of 2 000 colliders where nothing moves: the floor of every step.
@@ -272,18 +290,20 @@ void RayAfterAMove(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-// A frame of physics for 500 agents: all move, then each casts 20 m rays (bits
-// of range(0): 1 ahead into the crowd, 2 at the player, 4 at the ground), then
-// one step with every trigger pair. 0 shows the frame without rays, 7 with all three.
+// A frame of physics for range(0) agents: all move, then each casts 20 m rays
+// (bits of range(1): 1 ahead into the crowd, 2 at the player, 4 at the ground),
+// then one step with every trigger pair. 0 shows the frame without rays, 7 with all three.
 void AgentFrame(benchmark::State& state) {
   Engine engine;
   RegisterPhysicsTypes();
   platform::Random random(11);
-  BuildStatics(1000, random, true);
-  const std::vector<Transform*> agents = BuildAgents(kAgents);
+  const int count = static_cast<int>(state.range(0));
+  const AgentYard yard = YardFor(count);
+  BuildStatics(yard.props, random, true, yard.side);
+  const std::vector<Transform*> agents = BuildAgents(count, yard);
   PhysicsSystem& physics = engine.System<PhysicsSystem>();
   const glm::vec3 player{0, 1.6f, 0};
-  const int64_t rays = state.range(0);
+  const int64_t rays = state.range(1);
   const int rayCount = (rays & 1) + (rays >> 1 & 1) + (rays >> 2 & 1);
   physics.FixedStep(kDt);
   int frame = 0;
@@ -300,19 +320,28 @@ void AgentFrame(benchmark::State& state) {
   }
   if (rayCount > 0) {
     state.counters["rays_hit_share"] =
-        static_cast<double>(hits) / (static_cast<double>(state.iterations()) * kAgents * rayCount);
+        static_cast<double>(hits) / (static_cast<double>(state.iterations()) * count * rayCount);
   }
-  SetPerAgent(state, kAgents);
+  SetPerAgent(state, count);
 }
 
 }  // namespace
 
-BENCHMARK(TriggerPairsStep)->ArgName("agentsMove")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Agent counts; 128 and 512 sit beside 100 and 500 to show any cost that steps at a power of two.
+const std::vector<int64_t> kAgentCounts = {100, 128, 500, 512, 2000};
+
+BENCHMARK(TriggerPairsStep)
+    ->ArgNames({"agents", "agentsMove"})
+    ->ArgsProduct({kAgentCounts, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(StillWorldStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Rays)->ArgName("metres")->Arg(5)->Arg(50)->Arg(500);
 BENCHMARK(RayHits)->ArgName("metres")->Arg(50);
 BENCHMARK(BulletRays)->ArgName("metres")->Arg(5)->Arg(50)->Arg(500);
 BENCHMARK(RayAfterAMove);
-BENCHMARK(AgentFrame)->ArgName("rays")->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AgentFrame)
+    ->ArgNames({"agents", "rays"})
+    ->ArgsProduct({kAgentCounts, {0, 1, 2, 4, 7}})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <iostream>
 
-#include "app/sandbox/SandboxTypes.h"
+#include "demos/sandbox/SandboxTypes.h"
 #include "engine/all/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

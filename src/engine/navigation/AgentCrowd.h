@@ -14,6 +14,9 @@ class AgentCrowd {
  public:
   // Avoidance configurations by slot: low, medium and high sampling quality.
   static constexpr int kAvoidanceConfigs = 3;
+  // How far, in agent radii, an agent looks for neighbours to steer around. At 4
+  // radii neighbours were seen too late: ten times the overlapping pairs of 12.
+  static constexpr float kQueryRangeRadii = 12.0f;
 
   AgentCrowd(std::shared_ptr<NavMeshData> navMesh, int capacity);
   ~AgentCrowd();

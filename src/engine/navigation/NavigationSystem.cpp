@@ -129,7 +129,7 @@ dtCrowdAgentParams NavigationSystem::CrowdParams(const NavMeshAgent& agent) cons
   p.height = agent.height;
   p.maxAcceleration = agent.acceleration;
   p.maxSpeed = agent.applied_.halted ? 0.0f : agent.speed;
-  p.collisionQueryRange = agent.radius * 4.0f;
+  p.collisionQueryRange = agent.radius * AgentCrowd::kQueryRangeRadii;
   p.pathOptimizationRange = agent.radius * 30.0f;
   p.separationWeight = 2.0f;
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_TOPO;

@@ -1,6 +1,6 @@
-#include "app/sandbox/SandboxWounds.h"
+#include "demos/sandbox/SandboxWounds.h"
 
-#include "app/sandbox/SandboxChaser.h"
+#include "demos/sandbox/SandboxChaser.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"

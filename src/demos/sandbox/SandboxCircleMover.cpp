@@ -1,4 +1,4 @@
-#include "app/sandbox/SandboxCircleMover.h"
+#include "demos/sandbox/SandboxCircleMover.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "app/sandbox/SandboxReport.h"
+#include "demos/sandbox/SandboxReport.h"
 
 #include <iostream>
 
-#include "app/sandbox/SandboxChaser.h"
-#include "app/sandbox/SandboxShooter.h"
-#include "app/sandbox/SandboxTriggerLamp.h"
-#include "app/sandbox/SandboxWounds.h"
+#include "demos/sandbox/SandboxChaser.h"
+#include "demos/sandbox/SandboxShooter.h"
+#include "demos/sandbox/SandboxTriggerLamp.h"
+#include "demos/sandbox/SandboxWounds.h"
 #include "engine/core/World.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/sandbox/SandboxTypes.h"
+#include "demos/sandbox/SandboxTypes.h"
 #include "engine/all/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"

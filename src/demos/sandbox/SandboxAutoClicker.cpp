@@ -1,8 +1,8 @@
-#include "app/sandbox/SandboxAutoClicker.h"
+#include "demos/sandbox/SandboxAutoClicker.h"
 
 #include <limits>
 
-#include "app/sandbox/SandboxWounds.h"
+#include "demos/sandbox/SandboxWounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

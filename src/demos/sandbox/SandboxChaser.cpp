@@ -1,4 +1,4 @@
-#include "app/sandbox/SandboxChaser.h"
+#include "demos/sandbox/SandboxChaser.h"
 
 #include <glm/glm.hpp>
 

@@ -1,11 +1,11 @@
-#include "app/sandbox/SandboxShooter.h"
+#include "demos/sandbox/SandboxShooter.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/sandbox/SandboxWounds.h"
+#include "demos/sandbox/SandboxWounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"

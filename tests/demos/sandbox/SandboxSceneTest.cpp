@@ -1,10 +1,10 @@
 #include <set>
 #include <string>
 
-#include "app/sandbox/SandboxChaser.h"
-#include "app/sandbox/SandboxFixture.h"
-#include "app/sandbox/SandboxReport.h"
-#include "app/sandbox/SandboxWounds.h"
+#include "demos/sandbox/SandboxChaser.h"
+#include "demos/sandbox/SandboxFixture.h"
+#include "demos/sandbox/SandboxReport.h"
+#include "demos/sandbox/SandboxWounds.h"
 #include "engine/animation/Animator.h"
 
 namespace {

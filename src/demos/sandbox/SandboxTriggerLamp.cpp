@@ -1,4 +1,4 @@
-#include "app/sandbox/SandboxTriggerLamp.h"
+#include "demos/sandbox/SandboxTriggerLamp.h"
 
 #include "engine/core/Entity.h"
 #include "engine/physics/Collider.h"
