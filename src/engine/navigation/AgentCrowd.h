@@ -14,9 +14,10 @@ class AgentCrowd {
  public:
   // Avoidance configurations by slot: low, medium and high sampling quality.
   static constexpr int kAvoidanceConfigs = 3;
-  // How far, in agent radii, an agent looks for neighbours to steer around. At 4
-  // radii neighbours were seen too late: ten times the overlapping pairs of 12.
-  static constexpr float kQueryRangeRadii = 12.0f;
+  // How far, in agent radii, an agent looks for neighbours. Detour's separation
+  // reaches as far: at 12 radii agents overlap a tenth as often but push each other
+  // off a shared goal and fail to arrive, so the range stays at 4.
+  static constexpr float kQueryRangeRadii = 4.0f;
 
   AgentCrowd(std::shared_ptr<NavMeshData> navMesh, int capacity);
   ~AgentCrowd();
