@@ -57,12 +57,6 @@ void WalCheckpointer::BeforeWrite() {
     // While another program keeps the log from starting over, the writer waits once per batch of
     // growth rather than at every write.
     waitAtFrames = logFrames + kCheckpointFrames;
-    return;
-  }
-  const bool roundCoversTheLog = roundRunning && !committedSinceRound;
-  if (roundCoversTheLog && logFrames >= kCheckpointFrames) {
-    const uint64_t running = roundsStarted;
-    finished.wait_for(lock, kCatchUpWait, [&] { return stopping || roundsFinished >= running; });
   }
 }
 
@@ -77,13 +71,11 @@ void WalCheckpointer::Run() {
   std::unique_lock lock{mutex};
   for (Round round = NextRound(lock); round != Round::None; round = NextRound(lock)) {
     ++roundsStarted;
-    roundRunning = true;
     committedSinceRound = false;
     restartWanted = false;
     lock.unlock();
     Checkpoint(round);
     lock.lock();
-    roundRunning = false;
     ++roundsFinished;
     finished.notify_all();
   }

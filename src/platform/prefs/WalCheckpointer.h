@@ -17,13 +17,11 @@ namespace platform {
 // checkpoint must run from start to end with no write in between (it syncs the log and the database
 // file, a few milliseconds on a slow disk). It watches the writer's commits (SQLite's WAL hook reports
 // the log's length in frames) and, once the log holds kCheckpointFrames, checkpoints passively right
-// after a commit, which never blocks the writer and leaves it the longest quiet time. A write that
-// comes while such a checkpoint runs waits for it, at most kCatchUpWait, so that a checkpoint a little
-// slower than the gap between writes still lets the log start over. A writer that keeps outrunning
-// the checkpoints and brings the log to kFullLogFrames waits for a restart checkpoint that copies
-// everything and sees the readers off the log: as long as the disk takes to run it, so that the log's
-// size holds whatever the write rate, but never longer than a write waits for another program. Any
-// write pending for kIdlePeriod is checkpointed too.
+// after a commit, which never blocks the writer and leaves it the longest quiet time. A writer that
+// keeps outrunning the checkpoints and brings the log to kFullLogFrames waits for a restart
+// checkpoint that copies everything and sees the readers off the log: as long as the disk takes to
+// run it, so that the log's size holds whatever the write rate, but never longer than a write waits
+// for another program. Any write pending for kIdlePeriod is checkpointed too.
 class WalCheckpointer {
  public:
   // The log file is cut back to this size whenever it starts over (SQLite's journal size limit), in
@@ -32,7 +30,6 @@ class WalCheckpointer {
   static constexpr uint32_t kCheckpointFrames = 256;  // about 1 MiB of 4 KiB pages
   static constexpr uint32_t kFullLogFrames = 768;     // about 3 MiB
   static constexpr std::chrono::milliseconds kIdlePeriod{1000};
-  static constexpr std::chrono::microseconds kCatchUpWait{1000};
   static constexpr std::chrono::milliseconds kLongestRestartWait{sqlite::kBusyTimeoutMilliseconds};
   // A restart waits only briefly for other programs' readers and writers: a writer that gave up on
   // it then never queues behind a restart that is stuck.
@@ -44,7 +41,7 @@ class WalCheckpointer {
   WalCheckpointer& operator=(const WalCheckpointer&) = delete;
   ~WalCheckpointer();
 
-  // Called by the writer before each write; returns at once unless the log is long (see above).
+  // Called by the writer before each write; returns at once unless the log is full.
   void BeforeWrite();
 
  private:
@@ -68,7 +65,6 @@ class WalCheckpointer {
   uint32_t waitAtFrames = kFullLogFrames;
   bool committedSinceRound = false;
   bool restartWanted = false;
-  bool roundRunning = false;
   uint64_t roundsStarted = 0;
   uint64_t roundsFinished = 0;
   bool stopping = false;
