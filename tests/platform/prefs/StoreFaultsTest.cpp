@@ -41,6 +41,28 @@ class Unprivileged {
   bool active;
 };
 
+// A fresh folder for one case. As root it is made under the system's temporary folder, which the
+// unprivileged user can reach whatever the permissions of the build tree above the test folder.
+class CaseFolder {
+ public:
+  CaseFolder() {
+    if (geteuid() != 0) return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "dr-store-faults-XXXXXX").string();
+    if (mkdtemp(pattern.data())) own = pattern;
+  }
+  CaseFolder(const CaseFolder&) = delete;
+  CaseFolder& operator=(const CaseFolder&) = delete;
+  ~CaseFolder() {
+    std::error_code ignored;
+    if (!own.empty()) std::filesystem::remove_all(own, ignored);
+  }
+  const std::filesystem::path& Path() const { return own.empty() ? temp.Path() : own; }
+
+ private:
+  TempFolder temp;
+  std::filesystem::path own;
+};
+
 // A second program holding the store's write lock.
 class WriteLock {
  public:
@@ -102,7 +124,7 @@ TEST(StoreFaults, AWriteThatCannotBeStoredSaysSoAndChangesNothing) {
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.name);
-    TempFolder temp;
+    CaseFolder temp;
     if (fault.onSmallDisk && !MountSmallDisk(temp.Path())) {
       std::cout << "[ SKIPPED  ] " << fault.name << ": a small disk needs root and a tmpfs mount\n";
       continue;
