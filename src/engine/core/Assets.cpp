@@ -11,7 +11,8 @@
 
 namespace {
 
-// Loaders are registered with the types, once for the process, like reflection.
+// Loaders are registered with the types, once for the process, like reflection;
+// process-wide on purpose, the same for every engine.
 struct LoaderRegistry {
   std::mutex mutex;
   std::map<std::type_index, Assets::Loader> loaders;

@@ -36,6 +36,7 @@ Engine::Engine() : Engine(Options{}) {}
 Engine::Engine(Options options)
     : assetsRoot_(options.assetsRoot.empty() ? FindAssetsRoot() : options.assetsRoot),
       dataFolder_(options.dataFolder.empty() ? platform::DataFolder::Default() : options.dataFolder),
+      developmentBuild_(options.developmentBuild),
       prefs_(platform::MakeMemoryPreferenceStore()),
       assets_(std::make_unique<AssetCache>(assetsRoot_)),
       layers_(std::make_unique<LayerNames>()) {

@@ -29,6 +29,7 @@ class Engine {
   struct Options {
     std::filesystem::path assetsRoot;  // empty: $DR_ASSETS, else an "assets" folder found upward
     std::filesystem::path dataFolder;  // empty: the platform's default data folder
+    bool developmentBuild = false;     // a development run: Debug::Break pauses
   };
   // Why the game clock stands still apart from the game's own pause (a time
   // scale of 0). Each reason is held and lifted on its own and none touches the
@@ -69,6 +70,7 @@ class Engine {
   bool inFrame() const { return inFrame_; }
 
   const std::filesystem::path& assetsRoot() const { return assetsRoot_; }
+  bool developmentBuild() const { return developmentBuild_; }
   platform::PreferenceStore& prefs();
   void SetPrefs(std::unique_ptr<platform::PreferenceStore> store);
   TimeState& time() { return time_; }
@@ -123,6 +125,7 @@ class Engine {
 
   std::filesystem::path assetsRoot_;
   std::filesystem::path dataFolder_;
+  bool developmentBuild_ = false;
   std::unique_ptr<platform::PreferenceStore> prefs_;
   TimeState time_;
   std::unique_ptr<AssetCache> assets_;

@@ -14,6 +14,7 @@ struct SinkEntry {
   bool silenceDefault;
 };
 
+// Process-wide on purpose: the logger serves every engine and the loading worker.
 struct LogState {
   std::mutex mutex;
   std::vector<SinkEntry> sinks;
@@ -77,7 +78,7 @@ int LogCapture::Count(std::string_view text) const {
 }
 
 void Debug::Break() {
-  if (!developmentBuild) return;
+  if (!Engine::HasCurrent() || !Engine::Current().developmentBuild()) return;
   ::Log::Warning("Debug.Break: paused");
-  if (Engine::HasCurrent()) Engine::Current().SetPaused(Engine::PauseReason::DebugBreak, true);
+  Engine::Current().SetPaused(Engine::PauseReason::DebugBreak, true);
 }

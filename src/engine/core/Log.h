@@ -9,6 +9,7 @@ enum class LogLevel { Info, Warning, Error };
 
 // The game's log: info and error lines with fixed texts. Lines go to stderr
 // unless a sink replaces it; tests capture lines with `LogCapture`.
+// Process-wide on purpose: one logger serves every engine and the loading worker.
 class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -46,11 +47,10 @@ class LogCapture {
   std::vector<Line> lines_;
 };
 
-// Development aid: asks the editor to pause. Only a development run pauses; the
-// shipped game does nothing.
+// Development aid: asks the editor to pause. Only a development run (the
+// current engine's `Options::developmentBuild`) pauses; the shipped game does nothing.
 class Debug {
  public:
-  static inline bool developmentBuild = false;
   static void Break();
   static void Log(std::string_view text) { ::Log::Info(text); }
 };

@@ -70,6 +70,7 @@ concept Reflected = requires(TypeBuilder<T>& b) { T::Reflect(b); };
 
 // Every reflected type, by name and by C++ type. Types register once at start-up
 // (each library has a Register...Types function); lookups are read-only afterwards.
+// Process-wide on purpose, like a language's type table: every engine shares it.
 class TypeRegistry {
  public:
   static TypeRegistry& Get();

@@ -1,24 +1,8 @@
 #include "engine/render/MeshCache.h"
 
-#include <map>
-#include <mutex>
-#include <tuple>
-
 #include "engine/render/MeshRenderer.h"
 
 namespace {
-
-using Key = std::tuple<int, float, float, float, int, const Texture*, uint32_t>;
-
-struct Cache {
-  std::mutex mutex;
-  std::map<Key, std::weak_ptr<Mesh>> meshes;
-};
-
-Cache& TheCache() {
-  static Cache cache;
-  return cache;
-}
 
 int DefaultSegments(MeshShape shape) {
   switch (shape) {
@@ -54,13 +38,12 @@ std::shared_ptr<Mesh> MeshCache::Shape(MeshShape shape, glm::vec3 size, int segm
   const bool terrain = shape == MeshShape::Terrain;
   const Key key{static_cast<int>(shape), size.x, size.y, size.z, segments, terrain ? heightmap.get() : nullptr,
                 terrain && !heightmap ? seed : 0};
-  Cache& cache = TheCache();
-  std::lock_guard lock(cache.mutex);
-  if (auto it = cache.meshes.find(key); it != cache.meshes.end()) {
+  std::lock_guard lock(mutex_);
+  if (auto it = meshes_.find(key); it != meshes_.end()) {
     if (auto mesh = it->second.lock()) return mesh;
   }
-  std::erase_if(cache.meshes, [](const auto& entry) { return entry.second.expired(); });
+  std::erase_if(meshes_, [](const auto& entry) { return entry.second.expired(); });
   auto mesh = Build(shape, size, segments, heightmap, seed);
-  cache.meshes[key] = mesh;
+  meshes_[key] = mesh;
   return mesh;
 }

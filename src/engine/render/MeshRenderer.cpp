@@ -1,7 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/Engine.h"
-#include "engine/render/MeshCache.h"
 #include "engine/render/RenderSystem.h"
 
 namespace {
@@ -25,7 +24,8 @@ void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
 }
 
 const std::shared_ptr<Mesh>& MeshRenderer::sharedMesh() {
-  if (!mesh_ && mesh != MeshShape::Custom) mesh_ = MeshCache::Shape(mesh, size, segments, heightmap, seed);
+  if (!mesh_ && mesh != MeshShape::Custom)
+    mesh_ = Engine::Current().System<RenderSystem>().meshes().Shape(mesh, size, segments, heightmap, seed);
   return mesh_;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -15,16 +14,6 @@ namespace {
 
 constexpr float kStandardGravity = 9.81f;
 constexpr int kMaxCyclesPerStep = 4;  // a huge step wraps a looping cycle at most this often
-
-std::vector<ParticleSystem*>& LiveList() {
-  static std::vector<ParticleSystem*> live;
-  return live;
-}
-
-uint32_t FreshSeed() {
-  static std::atomic<uint32_t> counter{0x9e3779b9u};
-  return counter.fetch_add(0x6d2b79f5u) | 1u;
-}
 
 }  // namespace
 
@@ -50,18 +39,20 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
       .Operation("Stop", &ParticleSystem::StopFromEvent);
 }
 
-const std::vector<ParticleSystem*>& ParticleSystem::Live() { return LiveList(); }
+const std::vector<ParticleSystem*>& ParticleSystem::Live() {
+  return Engine::Current().System<ParticleSystemUpdater>().live();
+}
 
 void ParticleSystem::OnEnable() {
-  LiveList().push_back(this);
-  Engine::Current().System<ParticleSystemUpdater>();
-  rng_ = seed != 0 ? seed : FreshSeed();
+  auto& updater = Engine::Current().System<ParticleSystemUpdater>();
+  updater.Add(*this);
+  rng_ = seed != 0 ? seed : updater.FreshSeed();
   ReservePool();
   if (playOnAwake) PlaySelf();
 }
 
 void ParticleSystem::OnDisable() {
-  std::erase(LiveList(), this);
+  Engine::Current().System<ParticleSystemUpdater>().Remove(*this);
   StopSelf(true);
 }
 

@@ -75,7 +75,7 @@ class ParticleSystem : public Component {
   int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
 
-  // Every enabled particle system, in the order they were enabled.
+  // Every enabled particle system of the current engine, in the order they were enabled.
   static const std::vector<ParticleSystem*>& Live();
 
   // Advances emission and particles by `dt` scaled seconds (ParticleSystemUpdater calls it).

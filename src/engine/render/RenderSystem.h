@@ -8,6 +8,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/FrameView.h"
+#include "engine/render/MeshCache.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/UiDraw.h"
 
@@ -56,6 +57,8 @@ class RenderSystem : public EngineSystem {
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
   const std::vector<Light*>& lights() const { return lights_; }
   const RenderSettings* settings() const { return settings_.empty() ? nullptr : settings_.front(); }
+  // The procedural meshes this engine's renderers share.
+  MeshCache& meshes() { return meshes_; }
   // Draw calls and triangles of the last rendered frame.
   const RenderStats& stats() const { return stats_; }
 
@@ -83,6 +86,7 @@ class RenderSystem : public EngineSystem {
   std::vector<const UiDrawList*> uiLists_;
   RenderStats stats_;
   std::unique_ptr<Renderer> renderer_;
+  MeshCache meshes_;
   // Frame scratch, reused so a steady frame does not allocate.
   std::vector<RenderObject> objects_;
   std::vector<Camera*> drawOrder_;

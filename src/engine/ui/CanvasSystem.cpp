@@ -1,8 +1,10 @@
 #include "engine/ui/CanvasSystem.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
@@ -13,6 +15,24 @@ uint64_t CanvasSystem::Add(Canvas& canvas) {
 }
 
 void CanvasSystem::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+void CanvasSystem::FlushAtlasBeforeDrawing(const std::shared_ptr<Font>& font) {
+  if (std::find(fontsToFlush_.begin(), fontsToFlush_.end(), font) == fontsToFlush_.end()) fontsToFlush_.push_back(font);
+}
+
+std::shared_ptr<Font> CanvasSystem::FallbackFont() {
+  if (fallbackFont_ || reportedNoFallback_) return fallbackFont_;
+  std::string error;
+  fallbackFont_ = Font::LoadFile(Font::kSystemFallback, &error);
+  if (fallbackFont_) {
+    fallbackFont_->name = "DejaVuSans";
+  } else {
+    reportedNoFallback_ = true;
+    Log::Error(std::string("UI font: no usable ") + Font::kDefaultAsset + " and " + Font::kSystemFallback +
+               " is unusable (" + error + ")");
+  }
+  return fallbackFont_;
+}
 
 glm::vec2 CanvasSystem::ScreenSize() {
   return glm::max(glm::vec2(Engine::Current().System<RenderSystem>().screenSize()), glm::vec2(1.0f));
@@ -30,7 +50,8 @@ void CanvasSystem::PostLateUpdate() {
   if (canvases_.empty()) return;
   LayoutAll();
   for (Canvas* canvas : canvases_) canvas->BuildDrawList();
-  Font::FlushAtlases();
+  for (const auto& font : fontsToFlush_) font->FlushAtlas();
+  fontsToFlush_.clear();
   RenderSystem& render = Engine::Current().System<RenderSystem>();
   for (Canvas* canvas : canvases_) render.SubmitUi(&canvas->drawList());
 }

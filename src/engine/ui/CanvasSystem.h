@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -8,10 +9,12 @@
 #include "engine/core/EngineSystem.h"
 
 class Canvas;
+class Font;
 
 // Keeps the enabled canvases and, after LateUpdate, lays each out, fills its
-// draw list and hands it to the renderer. Headless runs do the same; the
-// renderer simply draws nothing.
+// draw list, copies the glyph atlases those lists drew from into their textures
+// and hands the lists to the renderer. Headless runs do the same; the renderer
+// simply draws nothing. It also keeps this engine's fallback UI font.
 class CanvasSystem : public EngineSystem {
  public:
   int Order() const override { return 900; }
@@ -24,10 +27,20 @@ class CanvasSystem : public EngineSystem {
   // Sorts and lays out every enabled canvas.
   void LayoutAll();
 
+  // A font whose glyphs were placed into a draw list this frame: its atlas is
+  // copied into its texture once every list is filled.
+  void FlushAtlasBeforeDrawing(const std::shared_ptr<Font>& font);
+  // The system's DejaVu Sans when the assets have no UI font; null (and said
+  // once) when that is unusable too.
+  std::shared_ptr<Font> FallbackFont();
+
   // The screen's size in pixels, as the renderer lays out for it.
   static glm::vec2 ScreenSize();
 
  private:
   std::vector<Canvas*> canvases_;
   uint64_t nextRegistration_ = 1;
+  std::vector<std::shared_ptr<Font>> fontsToFlush_;
+  std::shared_ptr<Font> fallbackFont_;
+  bool reportedNoFallback_ = false;
 };

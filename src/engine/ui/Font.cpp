@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <climits>
-#include <mutex>
 #include <utility>
 
 #include <stb_truetype.h>
 
 #include "engine/core/Assets.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/CanvasSystem.h"
 #include "platform/files/Files.h"
 
 struct FontFace {
@@ -25,18 +26,6 @@ struct FontFace {
 namespace {
 
 constexpr int kMaxPixelSize = 256;
-const char* const kSystemFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-// Every live font, for the once-a-frame atlas upload.
-struct FontRegistry {
-  std::mutex mutex;
-  std::vector<Font*> fonts;
-};
-
-FontRegistry& Registry() {
-  static FontRegistry registry;
-  return registry;
-}
 
 }  // namespace
 
@@ -44,13 +33,6 @@ Font::Font() : face_(std::make_unique<FontFace>()), atlas_(512, 256, 4096), text
   texture_->filter = Texture::Filter::Linear;
   texture_->wrap = Texture::Wrap::Clamp;
   texture_->mipmaps = false;
-  std::lock_guard lock(Registry().mutex);
-  Registry().fonts.push_back(this);
-}
-
-Font::~Font() {
-  std::lock_guard lock(Registry().mutex);
-  std::erase(Registry().fonts, this);
 }
 
 std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> ttf, std::string* error) {
@@ -93,28 +75,10 @@ std::shared_ptr<Font> Font::Default() {
       Log::Error(std::string("UI font: ") + e.what());
     }
   }
-  static std::mutex mutex;
-  static std::weak_ptr<Font> fallback;
-  static bool reported = false;
-  std::lock_guard lock(mutex);
-  if (auto font = fallback.lock()) return font;
-  std::string error;
-  auto font = LoadFile(kSystemFallback, &error);
-  if (!font) {
-    if (std::exchange(reported, true)) return nullptr;
-    Log::Error(std::string("UI font: no usable ") + kDefaultAsset + " and " + kSystemFallback + " is unusable (" +
-               error + ")");
-    return nullptr;
-  }
-  font->name = "DejaVuSans";
-  fallback = font;
-  return font;
+  return Engine::Current().System<CanvasSystem>().FallbackFont();
 }
 
-void Font::FlushAtlases() {
-  std::lock_guard lock(Registry().mutex);
-  for (Font* font : Registry().fonts) font->atlas_.Flush(*font->texture_);
-}
+void Font::FlushAtlas() { atlas_.Flush(*texture_); }
 
 float Font::Scale(float size) const { return size / face_->unitsPerEm; }
 

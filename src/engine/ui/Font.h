@@ -28,16 +28,16 @@ class Font : public Asset {
     glm::vec2 bearing{0.0f};  // the image's bottom-left from the pen on the baseline, pixels, y up
   };
   static constexpr const char* kDefaultAsset = "fonts/DejaVuSans.ttf";
+  static constexpr const char* kSystemFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-  ~Font() override;
   static std::shared_ptr<Font> FromBytes(std::vector<uint8_t> ttf, std::string* error);
   static std::shared_ptr<Font> LoadFile(const std::filesystem::path& file, std::string* error);
   // The shipped UI font (assets/fonts/DejaVuSans.ttf, else the system's DejaVu Sans).
   static std::shared_ptr<Font> Default();
   // Registers the .ttf loader with the asset cache.
   static void RegisterLoader();
-  // Copies every font's changed atlas into its texture (once a frame, before drawing).
-  static void FlushAtlases();
+  // Copies the atlas into its texture when glyphs were added (once a frame, before drawing).
+  void FlushAtlas();
 
   int GlyphIndex(uint32_t codepoint) const;
   float Advance(int glyph, float size) const;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 
 void Text::Reflect(TypeBuilder<Text>& t) {
@@ -56,6 +58,7 @@ void Text::Populate(UiDrawList& list, const UiFrame& toDraw, const UiRect& local
   const glm::vec2 drawPerPixel = toDraw.scale / rasterScale;
   const glm::vec2 texel = 1.0f / glm::vec2(font->atlasSize());
   const Texture* atlas = font->atlasTexture();
+  Engine::Current().System<CanvasSystem>().FlushAtlasBeforeDrawing(font);
   for (const TextLayout::PlacedGlyph& g : layout_.glyphs()) {
     if (!g.image || g.image->size.x <= 0) continue;
     const glm::vec2 origin = glm::round(toDraw.Map(local.min + g.pen));

@@ -4,11 +4,18 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Layers.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Font.h"
 #include "game/core/Singleton.h"
 
 // A manager for the tests; global so that its text form is its bare name.
@@ -21,10 +28,22 @@ namespace {
 
 constexpr const char* kPrefab = "prefabs/effects/blood_spurt.json";
 
+std::shared_ptr<Font> FallbackFont() { return Engine::Current().System<CanvasSystem>().FallbackFont(); }
+
+// A shared box mesh, asked for by a fresh renderer in the current engine.
+std::shared_ptr<Mesh> BoxMesh() {
+  auto* renderer = SceneManager::GetActiveScene().CreateEntity("box")->Add<MeshRenderer>();
+  renderer->mesh = MeshShape::Box;
+  return renderer->sharedMesh();
+}
+
 // What one engine's game code leaves behind: clock, cache, layers, a singleton,
-// physics settings and a preference.
+// physics settings, a preference, a shared mesh, the fallback UI font and a
+// live particle system.
 struct Footprint {
   std::shared_ptr<Prefab> prefab;
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Font> font;
 
   static Footprint Leave(Engine& engine) {
     Time::SetTimeScale(0.5f);
@@ -34,7 +53,11 @@ struct Footprint {
     Physics::SetGravity({0, -1, 0});
     PlayerPrefs::SetInt("footprint", 7);
     SeparateEnginesProbe::Instance().mark = 7;
-    return {Assets::Load<Prefab>(kPrefab)};
+    SceneManager::GetActiveScene().CreateEntity("smoke")->Add<ParticleSystem>();
+    Footprint left{Assets::Load<Prefab>(kPrefab), BoxMesh(), FallbackFont()};
+    EXPECT_TRUE(left.mesh);
+    EXPECT_TRUE(left.font);
+    return left;
   }
 
   void ExpectStillThere() const {
@@ -46,6 +69,9 @@ struct Footprint {
     EXPECT_EQ(PlayerPrefs::GetInt("footprint"), 7);
     EXPECT_EQ(Assets::Load<Prefab>(kPrefab), prefab);
     EXPECT_EQ(SeparateEnginesProbe::Instance().mark, 7);
+    EXPECT_EQ(BoxMesh(), mesh);
+    EXPECT_EQ(FallbackFont(), font);
+    EXPECT_EQ(ParticleSystem::Live().size(), 1u);
   }
 
   void ExpectAbsent() const {
@@ -57,6 +83,9 @@ struct Footprint {
     EXPECT_FALSE(PlayerPrefs::HasKey("footprint"));
     EXPECT_NE(Assets::Load<Prefab>(kPrefab), prefab);
     EXPECT_EQ(SeparateEnginesProbe::Instance().mark, 0);
+    EXPECT_NE(BoxMesh(), mesh);
+    EXPECT_NE(FallbackFont(), font);
+    EXPECT_TRUE(ParticleSystem::Live().empty());
   }
 };
 
@@ -79,6 +108,20 @@ TEST(SeparateEngines, AnEngineMadeInsideAnothersLifeLeavesItsStateAlone) {
     Footprint::Leave(inner);
   }
   left.ExpectStillThere();
+}
+
+TEST(SeparateEngines, OnlyADevelopmentEngineStopsAtADebugBreak) {
+  LogCapture quiet;
+  Engine::Options options;
+  options.developmentBuild = true;
+  Engine development(options);
+  {
+    Engine shipped;
+    Debug::Break();
+    EXPECT_FALSE(shipped.paused());
+  }
+  Debug::Break();
+  EXPECT_TRUE(development.paused(Engine::PauseReason::DebugBreak));
 }
 
 }  // namespace
