@@ -83,8 +83,7 @@ TEST(ImageDecoding, ColourAndGreyJpegsBecomeOpaqueRgba) {
 
 TEST(ImageDecoding, CmykJpegsBecomeRgb) {
   // Pure red in print inks, as an image editor saves it (Adobe's inverted CMYK).
-  // CTest runs the test programs in the source folder.
-  const auto jpeg = files::ReadBytes("tests/platform/images/fixtures/red_cmyk.jpg");
+  const auto jpeg = files::ReadBytes(DR_SOURCE_DIR "/tests/platform/images/fixtures/red_cmyk.jpg");
   ASSERT_TRUE(jpeg);
   std::string error;
   const auto image = DecodeImage(*jpeg, kMaxSide, &error);
