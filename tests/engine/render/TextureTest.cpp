@@ -117,6 +117,12 @@ TEST_F(TextureAssetTest, BadTextureFilesNameTheProblem) {
     EXPECT_THAT(e.what(), ::testing::HasSubstr("misspelt.json"));
     EXPECT_THAT(e.what(), ::testing::HasSubstr("colours"));
   }
+  try {
+    Assets::Load<Texture>("textures/unknown_pattern.json");
+    FAIL() << "expected a content error";
+  } catch (const ContentError& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("/pattern"));
+  }
   EXPECT_THROW(Assets::Load<Texture>("textures/not_an_image.png"), ContentError);
 }
 
