@@ -75,7 +75,7 @@ void LoadFile(ScratchAssets& assets, const std::string& assetPath, std::string_v
 // its own over the scratch folder.
 void ReadBuildList(ScratchAssets& assets, std::string_view bytes) {
   assets.Write("build.json", bytes);
-  Engine engine(Engine::Options{assets.root()});
+  Engine engine(Engine::Options{assets.root(), assets.root() / "data"});
   const int scenes = SceneManager::sceneCountInBuildSettings();
   for (int i = 0; i < scenes; ++i) {
     const std::string stem = std::filesystem::path(SceneManager::ScenePathByBuildIndex(i)).stem().string();

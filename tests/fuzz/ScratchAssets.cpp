@@ -23,7 +23,7 @@ ScratchAssets::ScratchAssets()
       logSink_(Log::AddSink([](LogLevel, std::string_view) {}, true)) {
   std::filesystem::remove_all(root_);
   std::filesystem::create_directories(root_);
-  engine_ = std::make_unique<Engine>(Engine::Options{root_});
+  engine_ = std::make_unique<Engine>(Engine::Options{root_, root_ / "data"});
 }
 
 ScratchAssets::~ScratchAssets() {
