@@ -126,7 +126,7 @@ bool Display::CreateWindowAndContext(const DisplayOptions& options, bool hidden,
   }
   glDescription_ = std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + " on " +
                    reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  GpuContext::Begin(isEs);
+  gpuContext_ = std::make_shared<GpuContext>(isEs);
   SDL_GL_SetSwapInterval(!hidden && options.vsync ? 1 : 0);
   fullscreen_ = !hidden && options.fullscreen;
   return true;
@@ -154,11 +154,12 @@ bool Display::CreateOffscreenTarget(glm::ivec2 size, std::string* error) {
 void Display::DestroyContext() {
   if (context_) {
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
-    if (GpuContext::live()) {
+    if (gpuContext_) {
       if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
       if (colorBuffer_) glDeleteRenderbuffers(1, &colorBuffer_);
       if (depthBuffer_) glDeleteRenderbuffers(1, &depthBuffer_);
-      GpuContext::End();
+      gpuContext_->End();
+      gpuContext_.reset();
     }
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   }

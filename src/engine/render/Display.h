@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+class GpuContext;
 union SDL_Event;
 struct SDL_Window;
 
@@ -52,6 +53,8 @@ class Display {
   unsigned framebuffer() const { return framebuffer_; }
   // e.g. "4.5 (Core Profile) Mesa 22.3.6 on llvmpipe"; empty when headless.
   const std::string& glDescription() const { return glDescription_; }
+  // The GL context's bookkeeping while it lives; null when headless.
+  const std::shared_ptr<GpuContext>& gpuContext() const { return gpuContext_; }
 
   // The last drawn frame as RGBA rows, bottom row first.
   bool ReadPixels(std::vector<uint8_t>& rgba) const;
@@ -67,6 +70,7 @@ class Display {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  std::shared_ptr<GpuContext> gpuContext_;
   bool videoStarted_ = false;
   bool ownsContext_ = false;
   unsigned framebuffer_ = 0;

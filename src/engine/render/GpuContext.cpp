@@ -1,75 +1,48 @@
 #include "engine/render/GpuContext.h"
 
-#include <atomic>
-#include <mutex>
-#include <vector>
-
 #include <epoxy/gl.h>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
-struct PendingRelease {
-  GpuContext::Kind kind;
-  GLuint name;
-};
-
-struct ContextState {
-  std::atomic<uint64_t> generation{0};
-  uint64_t lastGeneration = 0;
-  bool gles = false;
-  std::mutex mutex;
-  std::vector<PendingRelease> pending;
-};
-
-ContextState& State() {
-  static ContextState state;
-  return state;
-}
-
-void Free(const PendingRelease& r) {
-  switch (r.kind) {
-    case GpuContext::Kind::Texture: glDeleteTextures(1, &r.name); break;
-    case GpuContext::Kind::Buffer: glDeleteBuffers(1, &r.name); break;
-    case GpuContext::Kind::VertexArray: glDeleteVertexArrays(1, &r.name); break;
-    case GpuContext::Kind::Program: glDeleteProgram(r.name); break;
-    case GpuContext::Kind::Framebuffer: glDeleteFramebuffers(1, &r.name); break;
-    case GpuContext::Kind::Renderbuffer: glDeleteRenderbuffers(1, &r.name); break;
+void Free(GpuContext::Kind kind, GLuint name) {
+  switch (kind) {
+    case GpuContext::Kind::Texture: glDeleteTextures(1, &name); break;
+    case GpuContext::Kind::Buffer: glDeleteBuffers(1, &name); break;
+    case GpuContext::Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
+    case GpuContext::Kind::Program: glDeleteProgram(name); break;
+    case GpuContext::Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
+    case GpuContext::Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
   }
 }
 
 }  // namespace
 
-uint64_t GpuContext::Generation() { return State().generation.load(std::memory_order_acquire); }
+const std::shared_ptr<GpuContext>& GpuContext::Current() { return Engine::Current().System<RenderSystem>().gpuContext(); }
 
-bool GpuContext::gles() { return State().gles; }
-
-void GpuContext::Begin(bool gles) {
-  ContextState& s = State();
-  std::lock_guard lock(s.mutex);
-  s.pending.clear();
-  s.gles = gles;
-  s.generation.store(++s.lastGeneration, std::memory_order_release);
-}
-
-void GpuContext::End() {
-  ContextState& s = State();
-  CollectGarbage();
-  std::lock_guard lock(s.mutex);
-  s.pending.clear();
-  s.generation.store(0, std::memory_order_release);
-}
-
-void GpuContext::Release(Kind kind, unsigned name, uint64_t generation) {
-  ContextState& s = State();
-  if (name == 0 || generation == 0 || generation != Generation()) return;
-  std::lock_guard lock(s.mutex);
-  s.pending.push_back({kind, name});
+void GpuContext::Release(const std::weak_ptr<GpuContext>& madeIn, Kind kind, unsigned name) {
+  if (name == 0) return;
+  const auto context = madeIn.lock();
+  if (!context) return;
+  std::lock_guard lock(context->mutex_);
+  if (!context->ended_) context->pending_.push_back({kind, name});
 }
 
 void GpuContext::CollectGarbage() {
-  ContextState& s = State();
-  std::lock_guard lock(s.mutex);
-  if (s.generation == 0) return;
-  for (const PendingRelease& r : s.pending) Free(r);
-  s.pending.clear();
+  std::lock_guard lock(mutex_);
+  FreePending();
+}
+
+void GpuContext::End() {
+  std::lock_guard lock(mutex_);
+  FreePending();
+  ended_ = true;
+}
+
+void GpuContext::FreePending() {
+  if (ended_) return;
+  for (const PendingRelease& r : pending_) Free(r.kind, r.name);
+  pending_.clear();
 }

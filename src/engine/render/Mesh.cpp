@@ -14,9 +14,9 @@ std::atomic<uint32_t> nextMeshId{1};
 Mesh::Mesh() : id_(nextMeshId++) {}
 
 Mesh::~Mesh() {
-  GpuContext::Release(GpuContext::Kind::VertexArray, vertexArray_, gpuContext_);
-  GpuContext::Release(GpuContext::Kind::Buffer, vertexBuffer_, gpuContext_);
-  GpuContext::Release(GpuContext::Kind::Buffer, indexBuffer_, gpuContext_);
+  GpuContext::Release(gpuContext_, GpuContext::Kind::VertexArray, vertexArray_);
+  GpuContext::Release(gpuContext_, GpuContext::Kind::Buffer, vertexBuffer_);
+  GpuContext::Release(gpuContext_, GpuContext::Kind::Buffer, indexBuffer_);
 }
 
 Mesh::Submesh Mesh::submesh(int index) const {

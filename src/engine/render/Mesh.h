@@ -9,6 +9,8 @@
 
 #include "engine/core/Bounds.h"
 
+class GpuContext;
+
 class Texture;
 
 struct MeshVertex {
@@ -82,7 +84,7 @@ class Mesh {
   uint32_t id_;
   uint64_t revision_ = 1;
   mutable uint64_t gpuRevision_ = 0;
-  mutable uint64_t gpuContext_ = 0;
+  mutable std::weak_ptr<GpuContext> gpuContext_;
   mutable unsigned vertexArray_ = 0;
   mutable unsigned vertexBuffer_ = 0;
   mutable unsigned indexBuffer_ = 0;

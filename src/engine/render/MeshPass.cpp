@@ -12,7 +12,7 @@
 #include "engine/render/ShaderSources.h"
 #include "engine/render/VertexLayout.h"
 
-MeshPass::~MeshPass() { GpuContext::Release(GpuContext::Kind::Buffer, instanceBuffer_, context_); }
+MeshPass::~MeshPass() { GpuContext::Release(context_, GpuContext::Kind::Buffer, instanceBuffer_); }
 
 bool MeshPass::BuildProgram(Program& p, const char* defines, std::string* error) {
   if (!p.program.Build(ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, defines, error)) return false;
@@ -40,7 +40,7 @@ bool MeshPass::Build(std::string* error) {
     return false;
   }
   glGenBuffers(1, &instanceBuffer_);
-  context_ = GpuContext::Generation();
+  context_ = GpuContext::Current();
   return true;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "engine/render/DrawQueue.h"
 #include "engine/render/FrameView.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/ShaderProgram.h"
+
+class GpuContext;
 
 // Draws a camera's batched meshes: one instanced draw call per batch, the
 // instance matrices uploaded once per camera.
@@ -31,5 +34,5 @@ class MeshPass {
   Program lit_, unlit_, seeThrough_;
   const SceneLighting* lighting_ = nullptr;
   unsigned instanceBuffer_ = 0;
-  uint64_t context_ = 0;
+  std::weak_ptr<GpuContext> context_;
 };

@@ -7,13 +7,13 @@
 #include "engine/render/VertexLayout.h"
 
 unsigned Mesh::GpuVertexArray() const {
-  const uint64_t generation = GpuContext::Generation();
-  if (gpuContext_ != generation) {
+  const std::shared_ptr<GpuContext>& context = GpuContext::Current();
+  if (!GpuContext::Same(gpuContext_, context)) {
     vertexArray_ = vertexBuffer_ = indexBuffer_ = 0;
     gpuRevision_ = 0;
   }
   if (vertexArray_ == 0) {
-    gpuContext_ = generation;
+    gpuContext_ = context;
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);

@@ -62,6 +62,10 @@ void RenderSystem::AttachDisplay(Display* display) {
   rendererFailed_ = false;
 }
 
+const std::shared_ptr<GpuContext>& RenderSystem::gpuContext() const {
+  return display_ ? display_->gpuContext() : noGpuContext_;
+}
+
 glm::ivec2 RenderSystem::screenSize() const {
   return display_ ? display_->size() : headlessSize_;
 }
@@ -174,7 +178,7 @@ void RenderSystem::DrawCamera(const Camera& camera) {
 
 void RenderSystem::Render() {
   stats_ = {};
-  if (!display_ || display_->headless() || !GpuContext::live() || rendererFailed_) return;
+  if (!display_ || display_->headless() || !display_->gpuContext() || rendererFailed_) return;
   if (!renderer_) {
     renderer_ = std::make_unique<Renderer>();
     std::string error;
@@ -185,7 +189,7 @@ void RenderSystem::Render() {
       return;
     }
   }
-  GpuContext::CollectGarbage();
+  display_->gpuContext()->CollectGarbage();
   const glm::ivec2 size = display_->size();
   renderer_->BeginFrame(display_->framebuffer(), size);
   GatherObjects();

@@ -14,6 +14,7 @@
 
 class Camera;
 class Display;
+class GpuContext;
 class Light;
 class MeshRenderer;
 class ParticleSystem;
@@ -34,6 +35,8 @@ class RenderSystem : public EngineSystem {
 
   void AttachDisplay(Display* display);
   Display* display() const { return display_; }
+  // The attached display's GL context; null when headless.
+  const std::shared_ptr<GpuContext>& gpuContext() const;
   // The pixel size cameras and canvases lay out for: the display's, or the
   // headless size (1280x720 unless set).
   glm::ivec2 screenSize() const;
@@ -87,6 +90,7 @@ class RenderSystem : public EngineSystem {
   RenderStats stats_;
   std::unique_ptr<Renderer> renderer_;
   MeshCache meshes_;
+  std::shared_ptr<GpuContext> noGpuContext_;
   // Frame scratch, reused so a steady frame does not allocate.
   std::vector<RenderObject> objects_;
   std::vector<Camera*> drawOrder_;

@@ -45,11 +45,11 @@ std::string ShaderProgram::VersionHeader(bool gles) {
   return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
 }
 
-ShaderProgram::~ShaderProgram() { GpuContext::Release(GpuContext::Kind::Program, program_, context_); }
+ShaderProgram::~ShaderProgram() { GpuContext::Release(context_, GpuContext::Kind::Program, program_); }
 
 bool ShaderProgram::Build(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines,
                           std::string* error) {
-  const std::string header = VersionHeader(GpuContext::gles()) + std::string(defines);
+  const std::string header = VersionHeader(GpuContext::Current()->gles()) + std::string(defines);
   GLuint vertex = Compile(GL_VERTEX_SHADER, header + std::string(vertexSource), error);
   if (!vertex) return false;
   GLuint fragment = Compile(GL_FRAGMENT_SHADER, header + std::string(fragmentSource), error);
@@ -70,9 +70,9 @@ bool ShaderProgram::Build(std::string_view vertexSource, std::string_view fragme
     glDeleteProgram(program);
     return false;
   }
-  GpuContext::Release(GpuContext::Kind::Program, program_, context_);
+  GpuContext::Release(context_, GpuContext::Kind::Program, program_);
   program_ = program;
-  context_ = GpuContext::Generation();
+  context_ = GpuContext::Current();
   return true;
 }
 

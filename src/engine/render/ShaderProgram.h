@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+class GpuContext;
 
 // A linked GL program built from sources written without a #version line: the
 // header for the live context (GLSL 3.30 core or GLSL ES 3.00) goes first, then
@@ -25,5 +28,5 @@ class ShaderProgram {
 
  private:
   unsigned program_ = 0;
-  uint64_t context_ = 0;
+  std::weak_ptr<GpuContext> context_;
 };

@@ -72,9 +72,9 @@ void MakeQuadVertexArray(unsigned& vertexArray, unsigned& vertices, unsigned& in
 
 SpritePass::~SpritePass() {
   using K = GpuContext::Kind;
-  for (unsigned array : {uiVertexArray_, particleVertexArray_}) GpuContext::Release(K::VertexArray, array, context_);
+  for (unsigned array : {uiVertexArray_, particleVertexArray_}) GpuContext::Release(context_, K::VertexArray, array);
   for (unsigned buffer : {uiVertices_, uiIndices_, particleVertices_, particleIndices_}) {
-    GpuContext::Release(K::Buffer, buffer, context_);
+    GpuContext::Release(context_, K::Buffer, buffer);
   }
 }
 
@@ -82,7 +82,7 @@ bool SpritePass::Build(std::string* error) {
   if (!program_.Build(ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment, "", error)) return false;
   transform_ = program_.Uniform("uTransform");
   texture_ = program_.Uniform("uTexture");
-  context_ = GpuContext::Generation();
+  context_ = GpuContext::Current();
   softDot_ = SoftDot();
 
   MakeQuadVertexArray<UiVertex>(uiVertexArray_, uiVertices_, uiIndices_, 2);

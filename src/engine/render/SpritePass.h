@@ -11,6 +11,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/UiDraw.h"
 
+class GpuContext;
 class ParticleSystem;
 class Texture;
 
@@ -41,7 +42,7 @@ class SpritePass {
   unsigned uiVertexArray_ = 0, uiVertices_ = 0, uiIndices_ = 0;
   unsigned particleVertexArray_ = 0, particleVertices_ = 0, particleIndices_ = 0;
   size_t particleQuadCapacity_ = 0;
-  uint64_t context_ = 0;
+  std::weak_ptr<GpuContext> context_;
   std::vector<ParticleVertex> particleScratch_;
   std::vector<uint32_t> quadIndexScratch_;
   std::shared_ptr<Texture> softDot_;

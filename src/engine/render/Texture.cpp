@@ -36,7 +36,7 @@ float ValueNoise(float x, float y, int period, uint32_t seed) {
 
 }  // namespace
 
-Texture::~Texture() { GpuContext::Release(GpuContext::Kind::Texture, gpuName_, gpuContext_); }
+Texture::~Texture() { GpuContext::Release(gpuContext_, GpuContext::Kind::Texture, gpuName_); }
 
 glm::vec4 Texture::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return glm::vec4(0.0f);

@@ -10,6 +10,8 @@
 
 #include "engine/core/Asset.h"
 
+class GpuContext;
+
 // An RGBA8 image, rows bottom-up (row 0 is the bottom row, as GL samples it).
 // Pixels live on the CPU; the GPU copy is made on first use by the renderer, so
 // headless runs and loading workers never touch GL. Changing the pixels with
@@ -59,5 +61,5 @@ class Texture : public Asset {
   uint64_t revision_ = 1;
   mutable unsigned gpuName_ = 0;
   mutable uint64_t gpuRevision_ = 0;
-  mutable uint64_t gpuContext_ = 0;
+  mutable std::weak_ptr<GpuContext> gpuContext_;
 };

@@ -4,15 +4,15 @@
 #include "engine/render/Texture.h"
 
 unsigned Texture::GpuName() const {
-  const uint64_t generation = GpuContext::Generation();
-  if (gpuContext_ != generation) {
+  const std::shared_ptr<GpuContext>& context = GpuContext::Current();
+  if (!GpuContext::Same(gpuContext_, context)) {
     gpuName_ = 0;
     gpuRevision_ = 0;
   }
   if (gpuName_ != 0 && gpuRevision_ == revision_) return gpuName_;
   if (gpuName_ == 0) {
     glGenTextures(1, &gpuName_);
-    gpuContext_ = generation;
+    gpuContext_ = context;
   }
   glBindTexture(GL_TEXTURE_2D, gpuName_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -4,6 +4,8 @@
 #include "RenderTestSupport.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/Mesh.h"
 
 namespace {
 
@@ -92,6 +94,35 @@ TEST(GlesDisplayTest, ShadersBuildAndDrawOnAnEs3Context) {
     EXPECT_EQ(pixels[1], 255) << "the green UI quad in the bottom-left corner";
     const size_t centreOfUnlit = (32u * 64u + 45u) * 4u;
     EXPECT_EQ(pixels[centreOfUnlit], 255);
+  }
+}
+
+// GPU state belongs to the display's context: an engine without a display sees
+// no context while another engine draws, and a mesh drawn in a closed display's
+// context is uploaded afresh in the next one.
+TEST(DisplayContextTest, GpuObjectsFollowTheContextTheyWereMadeIn) {
+  KeepVideoDriverLoaded();
+  const auto mesh = Mesh::Box({1, 1, 1});
+  const auto red = Material::Create(MaterialKind::Unlit, {1, 0, 0, 1});
+  for (int round = 0; round < 2; ++round) {
+    std::string error;
+    auto display = OpenOffscreenDisplay(64, 64, &error);
+    ASSERT_TRUE(display) << error;
+    Engine engine;
+    engine.System<RenderSystem>().AttachDisplay(display.get());
+    EXPECT_TRUE(GpuContext::live());
+    {
+      Engine bystander;
+      EXPECT_FALSE(GpuContext::live());
+    }
+    AddCamera("camera", {0, 0, 0}, {0, 0, 0, 1});
+    AddBox("box", {0, 0, -5}, {1, 1, 1}, red)->SetMesh(mesh);
+    LogCapture log;
+    engine.Step(0.016f, true);
+    EXPECT_TRUE(log.Lines().empty());
+    std::vector<uint8_t> pixels;
+    ASSERT_TRUE(display->ReadPixels(pixels));
+    EXPECT_EQ(pixels[(32u * 64u + 32u) * 4u], 255) << "the box drawn in display " << round;
   }
 }
 
