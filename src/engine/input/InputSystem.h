@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -46,8 +47,15 @@ class InputSystem : public EngineSystem {
   const std::string& text() const { return frameText_; }
   float Axis(std::string_view name);
 
+  // The finger that drives the pointer on a touch screen, while one is down.
+  struct TouchPointer {
+    int64_t finger = 0;
+    bool down = false;
+  };
+
   float lookSensitivity = 0.1f;
   bool textInputRequested = false;
+  TouchPointer touchPointer;
 
  private:
   static constexpr int kSlots = kKeyCodeCount + kPointerButtons;

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 namespace {
 
@@ -12,9 +14,8 @@ struct Mapping {
   glm::vec2 FromPoints(float x, float y) const { return {x * scale.x, pixelHeight - y * scale.y}; }
 };
 
-// The finger that drives the pointer while `fingerDown`.
-SDL_FingerID pointerFinger = 0;
-bool fingerDown = false;
+// Which finger drives the pointer is the current engine's input state.
+InputSystem::TouchPointer& Touch() { return Engine::Current().System<InputSystem>().touchPointer; }
 
 int ButtonIndex(uint8_t sdlButton) {
   switch (sdlButton) {
@@ -34,17 +35,18 @@ void FeedKey(const SDL_KeyboardEvent& key) {
 void FeedFinger(const SDL_TouchFingerEvent& finger, glm::vec2 pixels) {
   if (finger.touchId == SDL_MOUSE_TOUCHID) return;
   const glm::vec2 at{finger.x * pixels.x, (1.0f - finger.y) * pixels.y};
-  if (finger.type == SDL_FINGERDOWN && !fingerDown) {
-    fingerDown = true;
-    pointerFinger = finger.fingerId;
+  InputSystem::TouchPointer& touch = Touch();
+  if (finger.type == SDL_FINGERDOWN && !touch.down) {
+    touch.down = true;
+    touch.finger = finger.fingerId;
     Input::InjectPointerMove(at);
     Input::InjectPointerButton(0, true);
     return;
   }
-  if (!fingerDown || finger.fingerId != pointerFinger) return;
+  if (!touch.down || finger.fingerId != touch.finger) return;
   Input::InjectPointerMove(at);
   if (finger.type == SDL_FINGERUP) {
-    fingerDown = false;
+    touch.down = false;
     Input::InjectPointerButton(0, false);
   }
 }
@@ -85,7 +87,7 @@ void SdlInput::Feed(const SDL_Event& event, glm::ivec2 windowPoints, glm::ivec2 
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        fingerDown = false;
+        Touch().down = false;
         Input::ReleaseAll();
       }
       break;

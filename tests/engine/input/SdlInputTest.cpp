@@ -101,6 +101,17 @@ TEST_F(SdlFeed, FirstFingerIsButtonZeroAndOtherFingersAreIgnored) {
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
 }
 
+TEST_F(SdlFeed, AFingerDownInAnotherEngineLeavesThisOneFree) {
+  {
+    Engine ended;
+    Feed(Finger(SDL_FINGERDOWN, 5, 0.25f, 0.25f));
+  }
+  Feed(Finger(SDL_FINGERDOWN, 6, 0.5f, 0.5f));
+  engine.Step(0.016f);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), glm::vec2(640, 360));
+}
+
 TEST_F(SdlFeed, SynthesisedMouseFromTouchIsIgnored) {
   Feed(MouseButton(SDL_BUTTON_LEFT, true, 10, 10, SDL_TOUCH_MOUSEID));
   engine.Step(0.016f);
