@@ -2,7 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
+#include "engine/core/HookPass.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 
 Component::~Component() {
   if (routineCount_ > 0 && Engine::HasCurrent()) Engine::Current().StopRoutines(*this, 0);
@@ -14,13 +16,23 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!awake_ || destroyQueued_ || !entity_->activeInHierarchy()) return;
+  HookPass pass;
   if (enabled && !activeAndEnabled_) {
-    activeAndEnabled_ = true;
-    OnEnable();
+    SwitchOn();
   } else if (!enabled && activeAndEnabled_) {
-    activeAndEnabled_ = false;
-    OnDisable();
+    SwitchOff();
   }
+}
+
+void Component::SwitchOn() {
+  activeAndEnabled_ = true;
+  if (!started_) entity_->scene().QueueStart(this);
+  OnEnable();
+}
+
+void Component::SwitchOff() {
+  activeAndEnabled_ = false;
+  OnDisable();
 }
 
 RoutineId Component::AdoptRoutine(std::unique_ptr<AnyRoutine> routine) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -15,27 +16,49 @@ struct PointerEventData;
 
 using RoutineId = uint64_t;
 
-// A behaviour attached to an entity. The engine calls the hooks:
-//   Awake, then OnEnable, inside Add/Instantiate/activation, before they return
-//     (for scene and prefab loads: once every entity of the load exists and its
-//     fields are set);
-//   Start once, before the first Update;
-//   Update every frame, FixedUpdate every physics step, LateUpdate after Update;
-//   OnDisable when the component or its entity's hierarchy is switched off;
-//   OnDestroy when it goes; OnApplicationQuit when the application ends.
+// The per-frame hooks a component type uses; the scene dispatches each one only to
+// the types that override it, so a type without an Update costs nothing per frame.
+enum TickHook : uint8_t {
+  kTickUpdate = 1 << 0,
+  kTickFixedUpdate = 1 << 1,
+  kTickLateUpdate = 1 << 2,
+  kTickAll = kTickUpdate | kTickFixedUpdate | kTickLateUpdate,
+};
+
+// A behaviour attached to an entity. Whatever a hook does to the world (create,
+// destroy, activate, load a scene) is safe: passes that walk entities finish first,
+// then destruction and scene changes queued by their hooks run (outside a frame,
+// once the outermost pass ends; inside one, at the end of the frame).
 class Component : public Object {
  public:
   ~Component() override;
 
+  // Once, inside Add/Instantiate/activation before they return (loads: once every
+  // entity of the load exists with its fields and references set). The entity and
+  // its earlier components are there; may create, destroy and load.
   virtual void Awake() {}
+  // Each time the component goes live (after Awake, and on re-enable/re-activation).
+  // May create, destroy and load.
   virtual void OnEnable() {}
+  // Once, before the first FixedUpdate or Update; every object woken so far has had
+  // its Awake. May create, destroy and load.
   virtual void Start() {}
+  // Every frame while live; objects created here get their first Update next frame.
   virtual void Update() {}
+  // Every physics step while live, before the physics world steps.
   virtual void FixedUpdate() {}
+  // Every frame after Update, routines and the engine's post-update systems.
   virtual void LateUpdate() {}
+  // When the component, its entity's hierarchy, or the whole object is switched off
+  // or goes; the entity is still whole. May create, destroy and load.
   virtual void OnDisable() {}
+  // When it goes (destroyed, or its scene unloads), after OnDisable, only if it woke.
+  // Its entity and siblings still exist; what it creates or destroys is handled
+  // once the running destroy pass ends, a scene it loads once the change finishes.
   virtual void OnDestroy() {}
+  // Once when the application ends, before the scenes unload; every object exists.
   virtual void OnApplicationQuit() {}
+
   virtual void OnTriggerEnter(Collider& other) {}
   virtual void OnTriggerStay(Collider& other) {}
   virtual void OnTriggerExit(Collider& other) {}
@@ -63,12 +86,17 @@ class Component : public Object {
   // The reflected description of the concrete type (null when unregistered).
   const TypeInfo* typeInfo() const;
   int routineCount() const { return routineCount_; }
+  uint8_t tickHooks() const { return tickHooks_; }
 
  private:
   friend class Entity;
   friend class Scene;
   friend class Engine;
   RoutineId AdoptRoutine(std::unique_ptr<AnyRoutine> routine);
+  // Goes live and runs OnEnable; a first time also lines it up for Start.
+  void SwitchOn();
+  // Stops being live and runs OnDisable.
+  void SwitchOff();
 
   Entity* entity_ = nullptr;
   bool enabled_ = true;
@@ -76,8 +104,27 @@ class Component : public Object {
   bool started_ = false;
   bool activeAndEnabled_ = false;
   bool destroyQueued_ = false;
+  uint8_t tickHooks_ = kTickAll;  // narrowed where the concrete type is known
   int routineCount_ = 0;
 };
+
+namespace tick_detail {
+// True when T leaves the hook as Component's own: `&T::Update` then names Component's
+// member. An override (or a name the check cannot see) counts as used.
+template <class T>
+concept InheritsUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept InheritsFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+}  // namespace tick_detail
+
+template <class T>
+constexpr uint8_t TickHooksOf() {
+  return (tick_detail::InheritsUpdate<T> ? 0 : kTickUpdate) |
+         (tick_detail::InheritsFixedUpdate<T> ? 0 : kTickFixedUpdate) |
+         (tick_detail::InheritsLateUpdate<T> ? 0 : kTickLateUpdate);
+}
 
 template <class T>
 RoutineId Component::StartRoutine(BasicRoutine<T> routine) {

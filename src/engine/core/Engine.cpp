@@ -5,6 +5,7 @@
 
 #include "engine/core/AssetCache.h"
 #include "engine/core/Entity.h"
+#include "engine/core/HookPass.h"
 #include "engine/core/LayerNames.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -133,16 +134,24 @@ void Engine::NotifySceneUnloading(Scene& scene) {
 
 namespace {
 
+// Walks the components of every loaded scene that override `tick`; ones added during
+// the walk wait for the next.
 template <class Hook>
-void Dispatch(Hook hook) {
+void Dispatch(TickHook tick, Hook hook) {
   for (Scene* scene : SceneManager::LoadedScenes()) {
-    auto& components = scene->components();
-    const size_t count = components.size();  // components added during the pass wait for the next frame
+    const auto& components = scene->Ticking(tick);
+    const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
       Component* c = components[i];
       if (c && c->isActiveAndEnabled()) hook(*c);
     }
   }
+}
+
+// Start runs for every live component that has not started, before its first
+// FixedUpdate or Update.
+void RunPendingStarts() {
+  for (Scene* scene : SceneManager::LoadedScenes()) scene->RunPendingStarts();
 }
 
 }  // namespace
@@ -158,23 +167,15 @@ void Engine::Step(float realDelta, bool render) {
   time_.time += time_.deltaTime;
 
   ForEachSystem(&EngineSystem::PreUpdate);
-  // Start runs for every live component that has not started, before its first
-  // FixedUpdate or Update.
-  auto start = [](Component& c) {
-    if (!c.started_) {
-      c.started_ = true;
-      c.Start();
-    }
-  };
-  Dispatch(start);
+  RunPendingStarts();
   RunFixedSteps();
-  Dispatch(start);
-  Dispatch([](Component& c) {
+  RunPendingStarts();
+  Dispatch(kTickUpdate, [](Component& c) {
     if (c.started_) c.Update();
   });
   TickRoutines();
   ForEachSystem(&EngineSystem::PostUpdate);
-  Dispatch([](Component& c) {
+  Dispatch(kTickLateUpdate, [](Component& c) {
     if (c.started_) c.LateUpdate();
   });
   ForEachSystem(&EngineSystem::PostLateUpdate);
@@ -199,7 +200,7 @@ void Engine::RunFixedSteps() {
     fixedAccumulator_ -= dt;
     time_.fixedTime += dt;
     time_.deltaTime = dt;
-    Dispatch([](Component& c) {
+    Dispatch(kTickFixedUpdate, [](Component& c) {
       if (c.started_) c.FixedUpdate();
     });
     RunPhase([dt](EngineSystem& s) { s.FixedStep(dt); });
@@ -258,6 +259,12 @@ void Engine::TickRoutines() {
   std::erase_if(routines_, [](const ScheduledRoutine& r) { return !r.routine; });
 }
 
+void Engine::EndHookPass() {
+  if (--hookPassDepth_ > 0 || inFrame_) return;
+  ProcessDestroyQueue();
+  if (!shutDown_) sceneState_->ApplyPendingLoad();
+}
+
 void Engine::QueueDestroy(Entity& entity) {
   if (entity.destroyQueued_) return;
   std::vector<Entity*> subtree{&entity};
@@ -268,61 +275,109 @@ void Engine::QueueDestroy(Entity& entity) {
     for (Entity* child : e->children_) subtree.push_back(child);
   }
   destroyQueue_.emplace_back(&entity);
-  if (!inFrame_) ProcessDestroyQueue();
+  if (!inFrame_ && !inHookPass()) ProcessDestroyQueue();
 }
 
 void Engine::QueueDestroy(Component& component) {
   if (component.destroyQueued_) return;
   component.destroyQueued_ = true;
   destroyQueue_.emplace_back(&component);
-  if (!inFrame_) ProcessDestroyQueue();
+  if (!inFrame_ && !inHookPass()) ProcessDestroyQueue();
 }
 
 void Engine::ProcessDestroyQueue() {
-  // A hook that destroys more while this pass runs only queues it: the loop below
-  // picks it up once the current pass has finished visiting its components.
-  if (destroyQueue_.empty() || destroying_) return;
-  destroying_ = true;
-  std::vector<Ref<Object>> queue;
-  queue.swap(destroyQueue_);
+  if (destroyQueue_.empty()) return;
+  // What the hooks destroy joins the loop as a further batch; nothing is freed until
+  // every batch has run its hooks, and each scene touched is swept once.
+  HookPass pass;
   std::vector<Scene*> touched;
-  for (Object* object : queue) {
-    if (!object) continue;
-    if (auto* e = dynamic_cast<Entity*>(object)) {
-      touched.push_back(&e->scene());
-    } else if (auto* c = dynamic_cast<Component*>(object)) {
-      touched.push_back(&c->entity().scene());
-    }
-  }
-  for (Scene* scene : touched) {
-    for (auto& e : scene->entities()) {
-      for (auto& c : e->components()) {
-        if (!c->destroyQueued_ || !c->IsAlive()) continue;
-        if (c->activeAndEnabled_) {
-          c->activeAndEnabled_ = false;
-          c->OnDisable();
-        }
-        if (c->routineCount_ > 0) c->StopAllRoutines();
-        if (c->awake_) c->OnDestroy();
-        c->MarkDestroyed();
-      }
-    }
+  while (!destroyQueue_.empty()) {
+    std::vector<Ref<Object>> batch;
+    batch.swap(destroyQueue_);
+    RetireQueued(batch, touched);
   }
   std::sort(touched.begin(), touched.end());
   touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
   for (Scene* scene : touched) scene->RemoveDestroyed();
-  destroying_ = false;
-  if (!destroyQueue_.empty()) ProcessDestroyQueue();  // OnDestroy may destroy more
+}
+
+namespace {
+
+// The queued entities with their subtrees, each once.
+std::vector<Entity*> QueuedEntities(const std::vector<Ref<Object>>& batch) {
+  std::vector<Entity*> entities;
+  for (Object* object : batch) {
+    auto* root = dynamic_cast<Entity*>(object);
+    if (!root) continue;
+    const size_t first = entities.size();
+    entities.push_back(root);
+    for (size_t i = first; i < entities.size(); ++i) {
+      for (Entity* child : entities[i]->children()) entities.push_back(child);
+    }
+  }
+  std::sort(entities.begin(), entities.end());
+  entities.erase(std::unique(entities.begin(), entities.end()), entities.end());
+  return entities;
+}
+
+// The batch's components in creation order: by entity, then by place on the entity.
+std::vector<Component*> QueuedComponents(const std::vector<Ref<Object>>& batch, const std::vector<Entity*>& entities) {
+  std::vector<std::pair<std::pair<uint64_t, size_t>, Component*>> keyed;
+  auto add = [&keyed](Component* c) {
+    const auto& siblings = c->entity().components();
+    const auto at = std::find_if(siblings.begin(), siblings.end(), [c](auto& s) { return s.get() == c; });
+    keyed.push_back({{c->entity().serial(), static_cast<size_t>(at - siblings.begin())}, c});
+  };
+  for (Entity* e : entities) {
+    for (auto& c : e->components()) add(c.get());
+  }
+  for (Object* object : batch) {
+    if (auto* c = dynamic_cast<Component*>(object)) add(c);
+  }
+  std::sort(keyed.begin(), keyed.end());
+  keyed.erase(std::unique(keyed.begin(), keyed.end()), keyed.end());
+  std::vector<Component*> ordered;
+  ordered.reserve(keyed.size());
+  for (auto& [key, c] : keyed) ordered.push_back(c);
+  return ordered;
+}
+
+}  // namespace
+
+// Runs OnDisable and OnDestroy for one batch, then marks it destroyed so its handles
+// read false; the memory goes when the touched scenes are swept.
+void Engine::RetireQueued(const std::vector<Ref<Object>>& batch, std::vector<Scene*>& touched) {
+  const std::vector<Entity*> entities = QueuedEntities(batch);
+  const std::vector<Component*> components = QueuedComponents(batch, entities);
+  for (Component* c : components) {
+    if (!c->IsAlive()) continue;  // retired in an earlier batch
+    if (c->activeAndEnabled_) c->SwitchOff();
+    if (c->routineCount_ > 0) c->StopAllRoutines();
+    if (c->awake_) c->OnDestroy();
+  }
+  for (Component* c : components) {
+    c->MarkDestroyed();
+    touched.push_back(&c->entity().scene());
+  }
+  for (Entity* e : entities) {
+    for (auto& c : e->components_) c->MarkDestroyed();  // also those added by the hooks
+    e->MarkDestroyed();
+    touched.push_back(&e->scene());
+  }
 }
 
 void Engine::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   sceneState_->WaitForWorkers();
-  for (Scene* scene : SceneManager::LoadedScenes()) {
-    for (size_t i = 0; i < scene->components().size(); ++i) {
-      Component* c = scene->components()[i];
-      if (c && c->awake_ && !c->destroyQueued_) c->OnApplicationQuit();
+  {
+    HookPass pass;
+    for (Scene* scene : SceneManager::LoadedScenes()) {
+      const auto& components = scene->components();
+      for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
+        if (c && c->awake_ && !c->destroyQueued_) c->OnApplicationQuit();
+      }
     }
   }
   sceneState_->UnloadAll();

@@ -96,8 +96,13 @@ class Engine {
   void SuspendLifecycle() { ++lifecycleSuspended_; }
   void ResumeLifecycle() { --lifecycleSuspended_; }
   bool lifecycleSuspended() const { return lifecycleSuspended_ > 0; }
+  // Hook passes (see HookPass): outside a frame, destruction and scene loads asked
+  // for inside one run when the outermost pass ends.
+  void BeginHookPass() { ++hookPassDepth_; }
+  void EndHookPass();
+  bool inHookPass() const { return hookPassDepth_ > 0; }
   // Flags the entity's subtree (or the component) as going, and destroys it at the
-  // end of the frame, or at once outside a frame.
+  // end of the frame, or at once outside a frame and outside any hook pass.
   void QueueDestroy(Entity& entity);
   void QueueDestroy(Component& component);
   RoutineId Schedule(Component& owner, std::unique_ptr<AnyRoutine> routine);
@@ -122,6 +127,7 @@ class Engine {
   void RunFixedSteps();
   void TickRoutines();
   void ProcessDestroyQueue();
+  void RetireQueued(const std::vector<Ref<Object>>& queue, std::vector<Scene*>& touched);
 
   std::filesystem::path assetsRoot_;
   std::filesystem::path dataFolder_;
@@ -142,11 +148,11 @@ class Engine {
   std::vector<Ref<Object>> destroyQueue_;
   double fixedAccumulator_ = 0.0;
   int lifecycleSuspended_ = 0;
+  int hookPassDepth_ = 0;
   bool quitRequested_ = false;
   uint8_t pauseReasons_ = 0;
   bool inFrame_ = false;
   bool shutDown_ = false;
-  bool destroying_ = false;
   Engine* previous_ = nullptr;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HookPass.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
 
 Entity::Entity(Scene& scene, std::string entityName, uint64_t serial)
@@ -14,33 +16,45 @@ Entity::~Entity() {
 }
 
 void Entity::RunAwakeAndEnable(Component& c) {
+  if (c.destroyQueued_) return;
   if (!c.awake_) {
     c.awake_ = true;
     c.Awake();
   }
-  if (c.enabled_ && activeInHierarchy_ && !c.activeAndEnabled_ && !c.destroyQueued_) {
-    c.activeAndEnabled_ = true;
-    c.OnEnable();
-  }
+  if (c.enabled_ && activeInHierarchy_ && !c.activeAndEnabled_ && !c.destroyQueued_) c.SwitchOn();
 }
 
 void Entity::Wake() {
   if (!activeInHierarchy_ || destroyQueued_) return;
+  HookPass pass;
   for (size_t i = 0; i < components_.size(); ++i) RunAwakeAndEnable(*components_[i]);
 }
 
 Component* Entity::AddComponent(std::unique_ptr<Component> component) {
+  const TypeInfo* type = component->typeInfo();
+  return Attach(std::move(component), type ? type->tickHooks : uint8_t{kTickAll});
+}
+
+Component* Entity::Attach(std::unique_ptr<Component> component, uint8_t tickHooks) {
   Component* c = component.get();
   c->entity_ = this;
+  c->tickHooks_ = tickHooks;
+  c->destroyQueued_ = destroyQueued_;  // added to an entity that is going: it goes too, unwoken
   components_.push_back(std::move(component));
   scene_->RegisterComponent(c);
-  if (!Engine::Current().lifecycleSuspended() && activeInHierarchy_) RunAwakeAndEnable(*c);
-  return c;
+  if (Engine::Current().lifecycleSuspended() || !activeInHierarchy_ || destroyQueued_) return c;
+  Ref<Component> added(c);
+  {
+    HookPass pass;
+    RunAwakeAndEnable(*c);
+  }
+  return added.Get();
 }
 
 void Entity::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  HookPass pass;
   RefreshActiveState(!Engine::Current().lifecycleSuspended());
 }
 
@@ -54,12 +68,10 @@ void Entity::RefreshActiveState(bool notify) {
     if (nowActive) {
       for (size_t i = 0; i < components_.size(); ++i) RunAwakeAndEnable(*components_[i]);
     } else {
-      for (auto& c : components_) {
-        if (c->activeAndEnabled_) {
-          c->activeAndEnabled_ = false;
-          c->OnDisable();
-        }
-        if (c->routineCount_ > 0) c->StopAllRoutines();
+      for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.activeAndEnabled_) c.SwitchOff();
+        if (c.routineCount_ > 0) c.StopAllRoutines();
       }
     }
   }
@@ -83,6 +95,7 @@ void Entity::SetParent(Entity* newParent, bool worldPositionStays) {
     glm::vec3 parentScale = parent_ ? parent_->transform_.LossyScale() : glm::vec3(1.0f);
     transform_.SetLocalScale(scale / parentScale);
   }
+  HookPass pass;
   RefreshActiveState(!Engine::Current().lifecycleSuspended());
 }
 

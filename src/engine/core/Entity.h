@@ -42,6 +42,8 @@ class Entity : public Object {
   Entity* FindChild(std::string_view path) const;
   bool IsChildOf(const Entity& ancestor) const;
 
+  // Adds a component; on an active entity its Awake and OnEnable run before this
+  // returns. Null when those hooks destroyed it outside a frame.
   template <class T, class... Args>
   T* Add(Args&&... args);
   Component* AddComponent(std::unique_ptr<Component> component);
@@ -63,6 +65,7 @@ class Entity : public Object {
  private:
   friend class Scene;
   friend class Engine;
+  Component* Attach(std::unique_ptr<Component> component, uint8_t tickHooks);
   void RefreshActiveState(bool notify);
   void RunAwakeAndEnable(Component& c);
 
@@ -80,7 +83,7 @@ class Entity : public Object {
 template <class T, class... Args>
 T* Entity::Add(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
-  return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+  return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), TickHooksOf<T>()));
 }
 
 template <class T>

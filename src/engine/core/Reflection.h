@@ -55,6 +55,7 @@ class TypeInfo {
   std::vector<OperationInfo> operations;
   std::vector<const TypeInfo*> bases;
   std::function<std::unique_ptr<Component>()> createComponent;  // components only
+  uint8_t tickHooks = kTickAll;                                  // components only: the ticks it overrides
   std::function<std::shared_ptr<Asset>()> createAsset;         // reflected content assets only
 
   const FieldInfo* FindField(std::string_view fieldName) const;
@@ -172,6 +173,7 @@ const TypeInfo& TypeRegistry::Register() {
   TypeInfo& info = Insert(std::type_index(typeid(T)), TypeName<T>());
   if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
     info.createComponent = [] { return std::unique_ptr<Component>(new T()); };
+    info.tickHooks = TickHooksOf<T>();
   }
   if constexpr (std::is_base_of_v<Asset, T> && std::is_default_constructible_v<T>) {
     info.createAsset = [] { return std::shared_ptr<Asset>(std::make_shared<T>()); };

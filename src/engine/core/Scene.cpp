@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/core/HookPass.h"
+
 namespace {
 std::atomic<uint64_t> nextSerial{1};
 
-// Hooks of one component as it goes: OnDisable if it was live, then OnDestroy if it woke.
-void RetireComponent(Component& c) {
-  if (c.isActiveAndEnabled()) {
-    c.OnDisable();
-  }
-}
+constexpr TickHook kTickHooks[] = {kTickUpdate, kTickFixedUpdate, kTickLateUpdate};
+
+bool Gone(const Component* c) { return c == nullptr || !c->IsAlive() || !c->entity().IsAlive(); }
 }  // namespace
 
 Scene::Scene(std::string sceneName, int index, std::string filePath)
@@ -34,7 +33,35 @@ std::vector<Entity*> Scene::RootEntities() const {
   return roots;
 }
 
+void Scene::RegisterComponent(Component* c) {
+  components_.push_back(c);
+  for (TickHook hook : kTickHooks) {
+    if (c->tickHooks_ & hook) ticking_[TickSlot(hook)].push_back(c);
+  }
+  if (c->activeAndEnabled_ && !c->started_) starting_.push_back(c);
+}
+
+// Leaves a hole rather than shifting, so a dispatch walking these lists stays in step.
+void Scene::UnregisterComponent(Component* c) {
+  std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+  for (auto& list : ticking_) std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr));
+  std::replace(starting_.begin(), starting_.end(), c, static_cast<Component*>(nullptr));
+}
+
+void Scene::RunPendingStarts() {
+  const size_t count = starting_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = starting_[i];
+    if (c && c->activeAndEnabled_ && !c->started_) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  starting_.erase(starting_.begin(), starting_.begin() + static_cast<long>(count));
+}
+
 void Scene::Adopt(Entity& root) {
+  if (root.destroyQueued()) return;  // it goes with its scene's pass; nothing to keep
   std::vector<Entity*> subtree{&root};
   for (size_t i = 0; i < subtree.size(); ++i) {
     for (Entity* child : subtree[i]->children()) subtree.push_back(child);
@@ -46,8 +73,8 @@ void Scene::Adopt(Entity& root) {
     entities_.push_back(std::move(*it));
     from.entities_.erase(it);
     for (auto& c : e->components_) {
-      std::replace(from.components_.begin(), from.components_.end(), c.get(), static_cast<Component*>(nullptr));
-      components_.push_back(c.get());
+      from.UnregisterComponent(c.get());
+      RegisterComponent(c.get());
     }
     e->scene_ = this;
   }
@@ -55,38 +82,47 @@ void Scene::Adopt(Entity& root) {
 }
 
 void Scene::RemoveDestroyed() {
-  std::erase_if(components_, [](Component* c) { return c == nullptr || c->destroyQueued_; });
+  std::erase_if(components_, Gone);
+  for (auto& list : ticking_) std::erase_if(list, Gone);
+  std::erase_if(starting_, Gone);
   for (auto& e : entities_) {
-    std::erase_if(e->components_, [](auto& c) { return c->destroyQueued_; });
+    if (e->IsAlive()) std::erase_if(e->components_, [](auto& c) { return !c->IsAlive(); });
   }
-  std::erase_if(entities_, [](auto& e) {
-    if (!e->destroyQueued_) return false;
-    if (e->parent_ && !e->parent_->destroyQueued_) std::erase(e->parent_->children_, e.get());
-    return true;
-  });
+  // Detach first: erasing frees entities while it runs, parents among them.
+  for (auto& e : entities_) {
+    if (!e->IsAlive() && e->parent_ && e->parent_->IsAlive()) std::erase(e->parent_->children_, e.get());
+  }
+  std::erase_if(entities_, [](auto& e) { return !e->IsAlive(); });
 }
 
 void Scene::DestroyAll() {
+  HookPass pass;
+  std::vector<Entity*> going;
   for (auto& e : entities_) {
-    for (auto& c : e->components_) {
-      RetireComponent(*c);
-      c->activeAndEnabled_ = false;
-      if (c->routineCount_ > 0) c->StopAllRoutines();
-    }
-  }
-  for (auto& e : entities_) {
-    for (auto& c : e->components_) {
-      if (c->awake_) c->OnDestroy();
-      c->destroyQueued_ = true;
-    }
+    if (!e->IsAlive()) continue;
+    going.push_back(e.get());
     e->destroyQueued_ = true;
+    for (auto& c : e->components_) c->destroyQueued_ = true;
   }
-  for (auto& e : entities_) {
+  // Indexes, not iterators: a hook may add a component to an entity that is going.
+  for (Entity* e : going) {
+    for (size_t i = 0; i < e->components_.size(); ++i) {
+      Component& c = *e->components_[i];
+      if (c.activeAndEnabled_) c.SwitchOff();
+      if (c.routineCount_ > 0) c.StopAllRoutines();
+    }
+  }
+  for (Entity* e : going) {
+    for (size_t i = 0; i < e->components_.size(); ++i) {
+      Component& c = *e->components_[i];
+      if (c.awake_) c.OnDestroy();
+    }
+  }
+  for (Entity* e : going) {
     for (auto& c : e->components_) c->MarkDestroyed();
     e->MarkDestroyed();
   }
-  components_.clear();
-  entities_.clear();
+  RemoveDestroyed();
 }
 
 void Scene::DiscardSilently() {
@@ -96,13 +132,19 @@ void Scene::DiscardSilently() {
     }
   }
   components_.clear();
+  for (auto& list : ticking_) list.clear();
+  starting_.clear();
   entities_.clear();
 }
 
 void Scene::Discard(const std::vector<Entity*>& neverWoken) {
   for (Entity* e : neverWoken) {
     e->destroyQueued_ = true;
-    for (auto& c : e->components_) c->destroyQueued_ = true;
+    for (auto& c : e->components_) {
+      c->destroyQueued_ = true;
+      c->MarkDestroyed();
+    }
+    e->MarkDestroyed();
   }
   RemoveDestroyed();
 }

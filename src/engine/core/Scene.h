@@ -10,7 +10,8 @@
 #include "engine/core/Entity.h"
 
 // A loaded scene: its entities in creation order and the components the frame
-// loop dispatches to. Systems may attach data prepared at load (a navmesh).
+// loop dispatches to, one list per tick hook holding only the types that override
+// it. Systems may attach data prepared at load (a navmesh).
 class Scene {
  public:
   Scene(std::string name, int buildIndex, std::string path = {});
@@ -25,13 +26,20 @@ class Scene {
   Entity* CreateEntity(std::string entityName, Entity* parent = nullptr);
   const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
   std::vector<Entity*> RootEntities() const;
-  std::vector<Component*>& components() { return components_; }
+  // Every component, in creation order (null where one moved to another scene).
+  const std::vector<Component*>& components() const { return components_; }
+  // The components whose type overrides `hook`, in creation order.
+  const std::vector<Component*>& Ticking(TickHook hook) const { return ticking_[TickSlot(hook)]; }
+  // Runs Start for the components gone live and not started since the last call, in
+  // the order they went live; ones that go live during the call start in the next.
+  void RunPendingStarts();
 
   // Moves `root` and its subtree into this scene (kept across loads).
   void Adopt(Entity& root);
-  // Removes what was destroyed this frame; components and entities go in creation order.
+  // Frees the components and entities whose destruction has run (their handles read false).
   void RemoveDestroyed();
-  // Destroys every entity at once with OnDisable/OnDestroy, as unloading does.
+  // Destroys every entity at once with OnDisable/OnDestroy, as unloading does. Entities
+  // the hooks create in this scene meanwhile stay in it.
   void DestroyAll();
   // Removes entities that never woke (a failed load) without calling any hook.
   void Discard(const std::vector<Entity*>& neverWoken);
@@ -50,9 +58,16 @@ class Scene {
 
  private:
   friend class Entity;
-  void RegisterComponent(Component* c) { components_.push_back(c); }
+  friend class Component;
+  static constexpr int kTickSlots = 3;
+  static int TickSlot(TickHook hook) { return hook == kTickUpdate ? 0 : hook == kTickFixedUpdate ? 1 : 2; }
+  void RegisterComponent(Component* c);
+  void UnregisterComponent(Component* c);
+  void QueueStart(Component* c) { starting_.push_back(c); }
 
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<Component*> components_;
+  std::vector<Component*> ticking_[kTickSlots];
+  std::vector<Component*> starting_;
   std::unordered_map<std::type_index, std::any> data_;
 };

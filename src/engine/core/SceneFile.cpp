@@ -9,6 +9,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HookPass.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -302,6 +303,7 @@ SceneBlueprint ReadSceneFile(const std::string& assetPath) {
 std::vector<Entity*> BuildScene(const SceneBlueprint& blueprint, Scene& scene) { return BuildInto(blueprint, scene); }
 
 void WakeEntities(const std::vector<Entity*>& built) {
+  HookPass pass;
   std::vector<Ref<Entity>> handles(built.begin(), built.end());
   for (auto& e : handles) {
     if (e) e->Wake();
@@ -326,8 +328,9 @@ Entity* InstantiatePrefab(const Prefab& prefab, Entity* parent, const glm::vec3*
   }
   if (position) root->transform().SetPosition(*position);
   if (rotation) root->transform().SetRotation(*rotation);
+  Ref<Entity> instance(root);
   WakeEntities(created);
-  return root;
+  return instance.Get();  // null when its own hooks destroyed it outside a frame
 }
 
 std::vector<std::string> ValidateSceneFile(const std::string& assetPath) {

@@ -6,6 +6,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HookPass.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManagerState.h"
@@ -46,11 +47,21 @@ const std::vector<std::string>& SceneManagerState::BuildList() {
   return *buildList_;
 }
 
-Scene& SceneManagerState::CreateEmpty(std::string name) {
+// The new scene is active while the old one's hooks run, so what they create lands there.
+void SceneManagerState::Replace(std::unique_ptr<Scene> next) {
   engine_.NotifySceneUnloading(*active_);
-  active_->DestroyAll();
-  SetActive(std::make_unique<Scene>(std::move(name), -1));
-  engine_.NotifySceneLoaded(*active_);
+  std::unique_ptr<Scene> old = std::move(active_);
+  SetActive(std::move(next));
+  old->DestroyAll();
+}
+
+// The active scene once the change and whatever its hooks asked for are done.
+Scene& SceneManagerState::CreateEmpty(std::string name) {
+  {
+    HookPass pass;
+    Replace(std::make_unique<Scene>(std::move(name), -1));
+    engine_.NotifySceneLoaded(*active_);
+  }
   return *active_;
 }
 
@@ -89,9 +100,8 @@ bool SceneManagerState::Activate(SceneBlueprint blueprint, int buildIndex) {
     Log::Error(std::string("Scene load failed: ") + e.what());
     return false;
   }
-  engine_.NotifySceneUnloading(*active_);
-  active_->DestroyAll();
-  SetActive(std::move(next));
+  HookPass pass;
+  Replace(std::move(next));
   for (auto& step : blueprint.onActivate) step(*active_);
   engine_.NotifySceneLoaded(*active_);
   WakeEntities(built);
@@ -99,7 +109,7 @@ bool SceneManagerState::Activate(SceneBlueprint blueprint, int buildIndex) {
 }
 
 bool SceneManagerState::LoadPath(const std::string& assetPath, int buildIndex) {
-  if (engine_.inFrame()) {
+  if (engine_.inFrame() || engine_.inHookPass()) {
     pending_ = std::make_pair(assetPath, buildIndex);
     return true;
   }
@@ -159,12 +169,15 @@ void SceneManagerState::ApplyPendingChanges() {
     Finish(*job.operation);
     background_.erase(background_.begin() + static_cast<long>(i));
   }
-  if (pending_) {
-    auto [path, index] = *pending_;
-    pending_.reset();
-    auto blueprint = Prepare(path, nullptr);
-    if (blueprint) Activate(std::move(*blueprint), index);
-  }
+  ApplyPendingLoad();
+}
+
+void SceneManagerState::ApplyPendingLoad() {
+  if (!pending_) return;
+  auto [path, index] = *pending_;
+  pending_.reset();
+  auto blueprint = Prepare(path, nullptr);
+  if (blueprint) Activate(std::move(*blueprint), index);
 }
 
 void SceneManagerState::WaitForWorkers() {
@@ -175,10 +188,21 @@ void SceneManagerState::WaitForWorkers() {
 }
 
 void SceneManagerState::UnloadAll() {
+  pending_.reset();
   engine_.NotifySceneUnloading(*active_);
   active_->DestroyAll();
   engine_.NotifySceneUnloading(*persistent_);
   persistent_->DestroyAll();
+  // Entities the unloading hooks created go in further rounds; a few rounds bound a
+  // hook that keeps making more, whose leftovers are freed without hooks.
+  constexpr int kExtraRounds = 3;
+  for (int round = 0; round < kExtraRounds && !(active_->entities().empty() && persistent_->entities().empty());
+       ++round) {
+    active_->DestroyAll();
+    persistent_->DestroyAll();
+  }
+  active_->DiscardSilently();
+  persistent_->DiscardSilently();
 }
 
 Scene& SceneManager::GetActiveScene() { return State().Active(); }

@@ -29,7 +29,10 @@ class SceneManagerState {
   std::shared_ptr<AsyncOperation> LoadAsync(int buildIndex);
   const std::vector<std::string>& BuildList();
   void AddPreparer(SceneManager::Preparer preparer) { preparers_.push_back(std::move(preparer)); }
+  // At the end of a frame: finished background loads, then a pending scene change.
   void ApplyPendingChanges();
+  // The pending scene change only (outside a frame, once the hook passes end).
+  void ApplyPendingLoad();
   void WaitForWorkers();
   void UnloadAll();
 
@@ -45,6 +48,7 @@ class SceneManagerState {
   void SetProgress(AsyncOperation* op, float value);
   void Finish(AsyncOperation& op);
   void SetActive(std::unique_ptr<Scene> scene);
+  void Replace(std::unique_ptr<Scene> next);
 
   Engine& engine_;
   std::unique_ptr<Scene> active_;

@@ -13,6 +13,7 @@ class Prefab;
 // Scene-wide operations: creating, copying, destroying and finding entities and
 // components across every loaded scene, in a stable creation order.
 Entity* CreateEntity(std::string name, Entity* parent = nullptr);
+// Null when the copy's own Awake/OnEnable destroyed it outside a frame.
 Entity* Instantiate(const Prefab& prefab, Entity* parent = nullptr);
 Entity* Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
                     Entity* parent = nullptr);

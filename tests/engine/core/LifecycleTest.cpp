@@ -1,11 +1,41 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Probe.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace {
+
+// Runs its script once, from its first Update.
+struct Scripted : Component {
+  std::function<void()> onUpdate;
+  void Update() override {
+    if (auto run = std::exchange(onUpdate, nullptr)) run();
+  }
+};
+
+// Types that use different ticks, counting what they receive.
+struct TickCounts {
+  int start = 0;
+  int update = 0;
+  int lateUpdate = 0;
+};
+TickCounts tickCounts;
+struct StartsOnly : Component {
+  void Start() override { ++tickCounts.start; }
+};
+struct LatesOnly : Component {
+  void LateUpdate() override { ++tickCounts.lateUpdate; }
+};
+struct Updates : Component {
+  void Update() override { ++tickCounts.update; }
+};
+struct InheritsUpdates : Updates {};
 
 class Lifecycle : public ::testing::Test {
  protected:
@@ -103,6 +133,71 @@ TEST_F(Lifecycle, DestroyFromAnOnDestroyOutsideAFrameFinishesTheFirstPassFirst) 
   EXPECT_FALSE(secondProbe);
   EXPECT_EQ(Count("first.OnDestroy"), 1);
   EXPECT_EQ(Count("probe.OnDestroy"), 1);
+}
+
+TEST_F(Lifecycle, AnEntityDestroyedFromAnotherOnDestroyGetsItsOwnHooksWhicheverWasCreatedFirst) {
+  struct Chain : Component {
+    Ref<Entity> next;
+    void OnDestroy() override { Destroy(next.Get()); }
+  };
+  Entity* earlier = CreateEntity("earlier");
+  earlier->Add<Probe>()->label = "earlier";
+  Entity* later = CreateEntity("later");
+  later->Add<Chain>()->next = earlier;
+  later->Add<Probe>()->label = "later";
+  CreateEntity("killer")->Add<Scripted>()->onUpdate = [later] { Destroy(later); };
+  engine.Step(0.016f);
+  EXPECT_EQ(Count("earlier.OnDisable"), 1);
+  EXPECT_EQ(Count("earlier.OnDestroy"), 1);
+  EXPECT_EQ(FindEntity("earlier"), nullptr);
+  EXPECT_EQ(FindEntity("later"), nullptr);
+}
+
+TEST_F(Lifecycle, DestroyingAParentFreesAChildMadeAfterAnEntityThatStays) {
+  Entity* parent = CreateEntity("parent");
+  Ref<Entity> stays = CreateEntity("stays");
+  Ref<Entity> child = CreateEntity("child", parent);
+  Destroy(parent);
+  EXPECT_FALSE(child);
+  EXPECT_TRUE(stays);
+  EXPECT_EQ(SceneManager::GetActiveScene().entities().size(), 1u);
+}
+
+TEST_F(Lifecycle, OneBatchRetiresInCreationOrderWhateverTheOrderOfTheCalls) {
+  Entity* parent = CreateEntity("parent");
+  parent->Add<Probe>()->label = "parent";
+  CreateEntity("child", parent)->Add<Probe>()->label = "child";
+  auto* loose = CreateEntity("loose")->Add<Probe>();
+  loose->label = "loose";
+  CreateEntity("killer")->Add<Scripted>()->onUpdate = [&] {
+    Destroy(loose);
+    Destroy(parent);
+  };
+  engine.Step(0.016f);
+  std::erase_if(journal, [](const std::string& entry) { return !entry.ends_with("OnDisable") && !entry.ends_with("OnDestroy"); });
+  EXPECT_EQ(journal, (std::vector<std::string>{"parent.OnDisable", "parent.OnDestroy", "child.OnDisable",
+                                               "child.OnDestroy", "loose.OnDisable", "loose.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, TicksReachOnlyTheTypesThatOverrideThemAndStartReachesEveryType) {
+  tickCounts = {};
+  Time::SetFixedDeltaTime(0.02f);
+  Entity* e = CreateEntity("e");
+  e->Add<StartsOnly>();
+  e->Add<LatesOnly>();
+  e->Add<InheritsUpdates>();
+  e->Add<Probe>();  // Update and FixedUpdate
+  e->AddComponent(TypeRegistry::Get().Register<Probe>().createComponent());  // as scene files add them
+  const Scene& scene = SceneManager::GetActiveScene();
+  EXPECT_EQ(scene.Ticking(kTickUpdate).size(), 3u);
+  EXPECT_EQ(scene.Ticking(kTickFixedUpdate).size(), 2u);
+  EXPECT_EQ(scene.Ticking(kTickLateUpdate).size(), 1u);
+  engine.Step(0.02f);
+  engine.Step(0.02f);
+  EXPECT_EQ(tickCounts.start, 1);
+  EXPECT_EQ(tickCounts.update, 2);
+  EXPECT_EQ(tickCounts.lateUpdate, 2);
+  EXPECT_EQ(Count("probe.FixedUpdate"), 4);
 }
 
 TEST_F(Lifecycle, ApplicationQuitReachesEveryComponent) {
