@@ -313,7 +313,7 @@ void AgentFrame(benchmark::State& state) {
     for (Transform* t : agents) {
       const glm::vec3 eye = t->Position() + glm::vec3(0, 1.5f, 0);
       if (rays & 1) hits += Physics::Raycast(eye + glm::vec3(0, 0, -0.5f), {0, 0, -1}, 20.0f) ? 1 : 0;
-      if (rays & 2) hits += Physics::Raycast(eye, player - eye, 20.0f, Physics::defaultRaycastLayers) ? 1 : 0;
+      if (rays & 2) hits += Physics::Raycast(eye, player - eye, 20.0f, Physics::kDefaultRaycastLayers) ? 1 : 0;
       if (rays & 4) hits += Physics::Raycast(eye, {0, -1, 0}, 20.0f) ? 1 : 0;
     }
     physics.FixedStep(kDt);

@@ -63,9 +63,9 @@ void PhysicsWorld::ApplyMode(Collider& collider) {
     mode = rigidbody->driver_ == &collider && !rigidbody->isKinematic_ ? BodyMode::Dynamic : BodyMode::Kinematic;
   }
   const bool levelGeometry = collider.isLevelGeometry();
-  const int flags = (collider.isTrigger_ && !levelGeometry ? collider_flags::trigger : 0) |
-                    (levelGeometry ? collider_flags::levelGeometry : 0) |
-                    (mode == BodyMode::Dynamic ? collider_flags::dynamic : 0);
+  const int flags = (collider.isTrigger_ && !levelGeometry ? collider_flags::kTrigger : 0) |
+                    (levelGeometry ? collider_flags::kLevelGeometry : 0) |
+                    (mode == BodyMode::Dynamic ? collider_flags::kDynamic : 0);
   const int layer = PhysicsLayer(collider.entity().layer);
   const int group = static_cast<int>(1u << layer);
   const int mask = static_cast<int>(layerMasks_[layer]);
@@ -97,7 +97,7 @@ void PhysicsWorld::ApplyMode(Collider& collider) {
 void PhysicsWorld::ConfigureObject(Collider& collider, BodyMode mode) {
   ColliderBody& body = *collider.body_;
   btRigidBody& object = body.object;
-  const int response = body.flags & collider_flags::trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+  const int response = body.flags & collider_flags::kTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
   if (mode == BodyMode::Dynamic) {
     const Rigidbody& rigidbody = *body.attached;
     ConfigureSimulation(collider);
@@ -126,8 +126,8 @@ void PhysicsWorld::ConfigureSimulation(Collider& collider) {
   const float mass = std::max(rigidbody.mass_, kMinimumMass);
   btVector3 inertia(0.0f, 0.0f, 0.0f);
   body.shape->calculateLocalInertia(mass, inertia);
-  object.setLinearFactor(Factors(rigidbody.constraints_, RigidbodyConstraints::FreezePositionX));
-  object.setAngularFactor(Factors(rigidbody.constraints_, RigidbodyConstraints::FreezeRotationX));
+  object.setLinearFactor(Factors(rigidbody.constraints_, RigidbodyConstraints::kFreezePositionX));
+  object.setAngularFactor(Factors(rigidbody.constraints_, RigidbodyConstraints::kFreezeRotationX));
   object.setMassProps(mass, inertia);
   object.updateInertiaTensor();
   if (rigidbody.useGravity_) {

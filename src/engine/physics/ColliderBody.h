@@ -17,9 +17,9 @@ enum class BodyMode { Static, Kinematic, Dynamic };
 
 // Bits of each Bullet object's user index 2, read by the pair filter and the queries.
 namespace collider_flags {
-constexpr int trigger = 1;
-constexpr int levelGeometry = 2;
-constexpr int dynamic = 4;
+constexpr int kTrigger = 1;
+constexpr int kLevelGeometry = 2;
+constexpr int kDynamic = 4;
 }  // namespace collider_flags
 
 // What the physics world keeps for one collider. The Bullet object's user

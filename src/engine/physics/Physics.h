@@ -21,33 +21,33 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 // `queriesHitTriggers` says otherwise. An infinite `maxDistance` reaches 100 km.
 class Physics {
  public:
-  static constexpr uint32_t allLayers = 0xffffffffu;
-  static constexpr uint32_t ignoreRaycastLayer = 1u << 2;
-  static constexpr uint32_t defaultRaycastLayers = ~ignoreRaycastLayer;
-  static constexpr float infinity = std::numeric_limits<float>::infinity();
+  static constexpr uint32_t kAllLayers = 0xffffffffu;
+  static constexpr uint32_t kIgnoreRaycastLayer = 1u << 2;
+  static constexpr uint32_t kDefaultRaycastLayers = ~kIgnoreRaycastLayer;
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-  static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = infinity,
-                      uint32_t layerMask = defaultRaycastLayers, RaycastHit* hit = nullptr,
+  static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
+                      uint32_t layerMask = kDefaultRaycastLayers, RaycastHit* hit = nullptr,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit* hit,
-                      float maxDistance = infinity, uint32_t layerMask = defaultRaycastLayers,
+                      float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  static bool Raycast(const Ray& ray, float maxDistance = infinity, uint32_t layerMask = defaultRaycastLayers,
+  static bool Raycast(const Ray& ray, float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers,
                       RaycastHit* hit = nullptr, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  static bool Raycast(const Ray& ray, RaycastHit* hit, float maxDistance = infinity,
-                      uint32_t layerMask = defaultRaycastLayers,
+  static bool Raycast(const Ray& ray, RaycastHit* hit, float maxDistance = kInfinity,
+                      uint32_t layerMask = kDefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   // Every collider along the ray (the nearest point of each), nearest first.
   static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                            float maxDistance = infinity, uint32_t layerMask = defaultRaycastLayers,
+                                            float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers,
                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = infinity,
-                                            uint32_t layerMask = defaultRaycastLayers,
+  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
+                                            uint32_t layerMask = kDefaultRaycastLayers,
                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // The same into `results` without allocating: the nearest hits that fit; returns how many.
-  static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = infinity,
-                             uint32_t layerMask = defaultRaycastLayers,
+  static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = kInfinity,
+                             uint32_t layerMask = kDefaultRaycastLayers,
                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   // Brings every moved collider to its transform now (rays and steps do this themselves).

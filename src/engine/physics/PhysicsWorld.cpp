@@ -30,12 +30,12 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
   const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
   if (a->getUserIndex3() == b->getUserIndex3()) return false;
   const int flags = a->getUserIndex2() | b->getUserIndex2();
-  if (flags & collider_flags::trigger) return !(flags & collider_flags::levelGeometry);
-  return (flags & collider_flags::dynamic) != 0;
+  if (flags & collider_flags::kTrigger) return !(flags & collider_flags::kLevelGeometry);
+  return (flags & collider_flags::kDynamic) != 0;
 }
 
 bool PairDispatcher::needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) {
-  if ((body0->getUserIndex2() | body1->getUserIndex2()) & collider_flags::trigger) return false;
+  if ((body0->getUserIndex2() | body1->getUserIndex2()) & collider_flags::kTrigger) return false;
   return btCollisionDispatcher::needsCollision(body0, body1);
 }
 

@@ -111,7 +111,7 @@ class RayWalk {
 
   void Test(const btBroadphaseProxy& proxy) {
     const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
-    if (!hitTriggers_ && (object.getUserIndex2() & collider_flags::trigger)) return;
+    if (!hitTriggers_ && (object.getUserIndex2() & collider_flags::kTrigger)) return;
     const float reach = visitor_.Reach();
     RayEntry entry;
     const RayShapeResult result = IntersectPrimitive(object, from_, direction_, reach, entry);

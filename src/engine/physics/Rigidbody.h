@@ -18,16 +18,16 @@ enum class ForceMode {
 
 // Axes a simulated body may not move along or turn about; combine with |.
 struct RigidbodyConstraints {
-  static constexpr int None = 0;
-  static constexpr int FreezePositionX = 2;
-  static constexpr int FreezePositionY = 4;
-  static constexpr int FreezePositionZ = 8;
-  static constexpr int FreezeRotationX = 16;
-  static constexpr int FreezeRotationY = 32;
-  static constexpr int FreezeRotationZ = 64;
-  static constexpr int FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ;
-  static constexpr int FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ;
-  static constexpr int FreezeAll = FreezePosition | FreezeRotation;
+  static constexpr int kNone = 0;
+  static constexpr int kFreezePositionX = 2;
+  static constexpr int kFreezePositionY = 4;
+  static constexpr int kFreezePositionZ = 8;
+  static constexpr int kFreezeRotationX = 16;
+  static constexpr int kFreezeRotationY = 32;
+  static constexpr int kFreezeRotationZ = 64;
+  static constexpr int kFreezePosition = kFreezePositionX | kFreezePositionY | kFreezePositionZ;
+  static constexpr int kFreezeRotation = kFreezeRotationX | kFreezeRotationY | kFreezeRotationZ;
+  static constexpr int kFreezeAll = kFreezePosition | kFreezeRotation;
 };
 
 // Puts the colliders of its entity and of the children under it into one body.
@@ -79,7 +79,7 @@ class Rigidbody : public Component {
   float angularDrag_ = 0.05f;
   bool useGravity_ = true;
   bool isKinematic_ = false;
-  int constraints_ = RigidbodyConstraints::None;
+  int constraints_ = RigidbodyConstraints::kNone;
   glm::vec3 velocity_{0.0f};
   glm::vec3 angularVelocity_{0.0f};
   Collider* driver_ = nullptr;  // the collider whose Bullet body is simulated

@@ -30,7 +30,7 @@ void PhysicsWorld::CollectTriggerPairs() {
     const btBroadphaseProxy& proxyB = *pairs[i].m_pProxy1;
     const auto& a = *static_cast<const btCollisionObject*>(proxyA.m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(proxyB.m_clientObject);
-    if (!((a.getUserIndex2() | b.getUserIndex2()) & collider_flags::trigger)) continue;
+    if (!((a.getUserIndex2() | b.getUserIndex2()) & collider_flags::kTrigger)) continue;
     if (!BoxesOverlap(proxyA, proxyB) || !ShapesOverlap(a, b)) continue;
     if (static_cast<const Collider*>(a.getUserPointer())->destroyQueued() ||
         static_cast<const Collider*>(b.getUserPointer())->destroyQueued()) {

@@ -53,7 +53,7 @@ void PlayerRecordStore::WipeOnFirstRun() {
 
 PlayerRecordStore::Stored PlayerRecordStore::Read() {
   Stored stored;
-  const std::optional<platform::StoredValue> value = ProgressStore::ReadValue(SaveKey);
+  const std::optional<platform::StoredValue> value = ProgressStore::ReadValue(kSaveKey);
   if (!value) return stored;
   stored.present = true;
   stored.rawText = platform::ValueText(*value);
@@ -71,5 +71,5 @@ PlayerRecordStore::Stored PlayerRecordStore::Read() {
 }
 
 bool PlayerRecordStore::Write(const SaveState& record) {
-  return ProgressStore::WriteString(SaveKey, Helper::Serialize(record));
+  return ProgressStore::WriteString(kSaveKey, Helper::Serialize(record));
 }

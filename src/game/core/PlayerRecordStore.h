@@ -11,7 +11,7 @@
 // under "save".
 class PlayerRecordStore {
  public:
-  static constexpr std::string_view SaveKey = "save";
+  static constexpr std::string_view kSaveKey = "save";
 
   // True when the next start-up would wipe the store: the first-run marker is absent, holds another
   // kind of value, or is 0 or less.

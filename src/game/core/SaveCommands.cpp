@@ -24,7 +24,7 @@ bool RefusedBeforeAWipe(std::ostream& out) {
 
 // The stored value of "save" as text, whatever its kind; empty when there is none.
 std::string StoredRecordText() {
-  const std::optional<platform::StoredValue> value = ProgressStore::ReadValue(SaveManager::SaveKey);
+  const std::optional<platform::StoredValue> value = ProgressStore::ReadValue(SaveManager::kSaveKey);
   return value ? platform::ValueText(*value) : std::string{};
 }
 

@@ -31,7 +31,7 @@ class SaveManager : public Singleton<SaveManager> {
   static constexpr std::string_view ZOOM = "ZOOM";
   static constexpr std::string_view STABILITY = "STABILITY";
   static constexpr std::string_view CAPACITY = "CAPACITY";
-  static constexpr std::string_view SaveKey = PlayerRecordStore::SaveKey;
+  static constexpr std::string_view kSaveKey = PlayerRecordStore::kSaveKey;
 
   SaveState state;
 

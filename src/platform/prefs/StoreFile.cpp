@@ -103,8 +103,8 @@ std::optional<Problem> Configure(sqlite3* db, bool isNew) {
 
 OpenedStoreFile OpenStoreFile(const std::filesystem::path& file) {
   int opened = SQLITE_OK;
-  constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  sqlite::Connection db = sqlite::OpenConnection(file, flags, opened);
+  constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  sqlite::Connection db = sqlite::OpenConnection(file, kOpenFlags, opened);
   if (opened != SQLITE_OK) return {State::Unavailable, nullptr, sqlite::ErrorText(db.get())};
 
   // SQLite quietly falls back to reading only; a store we cannot write must not look usable.

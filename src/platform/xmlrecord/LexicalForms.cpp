@@ -8,10 +8,10 @@ namespace platform::xmlrecord {
 namespace {
 
 std::string_view TrimXmlWhitespace(std::string_view text) {
-  constexpr std::string_view whitespace = " \t\r\n";
-  const auto first = text.find_first_not_of(whitespace);
+  constexpr std::string_view kWhitespace = " \t\r\n";
+  const auto first = text.find_first_not_of(kWhitespace);
   if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(whitespace) - first + 1);
+  return text.substr(first, text.find_last_not_of(kWhitespace) - first + 1);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

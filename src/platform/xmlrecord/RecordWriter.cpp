@@ -8,10 +8,10 @@ constexpr std::string_view kNamespaces =
     R"( xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema")";
 
 void AppendHexReference(std::string& xml, unsigned char c) {
-  constexpr std::string_view digits = "0123456789ABCDEF";
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
   xml += "&#x";
-  if (c >= 0x10) xml += digits[c >> 4];
-  xml += digits[c & 0xF];
+  if (c >= 0x10) xml += kHexDigits[c >> 4];
+  xml += kHexDigits[c & 0xF];
   xml += ';';
 }
 

@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Bodies, KinematicBodyWithInfiniteDragStaysWhereItIs) {
   auto* body = Ball({1, 2, 3});
   body->SetIsKinematic(true);
-  body->SetDrag(Physics::infinity);
-  body->SetAngularDrag(Physics::infinity);
+  body->SetDrag(Physics::kInfinity);
+  body->SetAngularDrag(Physics::kInfinity);
   Steps(100);
   EXPECT_EQ(body->transform().Position(), glm::vec3(1, 2, 3));
   EXPECT_TRUE(Finite(body->velocity()));
@@ -89,8 +89,8 @@ TEST_F(Bodies, KinematicBodyWithInfiniteDragStaysWhereItIs) {
 
 TEST_F(Bodies, InfiniteDragHoldsASimulatedBodyStillWithoutNaN) {
   auto* body = Ball({0, 2, 0});
-  body->SetDrag(Physics::infinity);
-  body->SetAngularDrag(Physics::infinity);
+  body->SetDrag(Physics::kInfinity);
+  body->SetAngularDrag(Physics::kInfinity);
   body->AddImpulse({5, 5, 5});
   body->AddTorque({1, 1, 1}, ForceMode::Impulse);
   Steps(100);
@@ -142,7 +142,7 @@ TEST_F(Bodies, MovingASimulatedBodyInCodeTeleportsIt) {
 
 TEST_F(Bodies, FrozenAxesDoNotMove) {
   auto* body = Ball({0, 5, 0});
-  body->SetConstraints(RigidbodyConstraints::FreezePositionY);
+  body->SetConstraints(RigidbodyConstraints::kFreezePositionY);
   body->AddImpulse({1, 0, 0});
   Steps(10);
   EXPECT_FLOAT_EQ(body->transform().Position().y, 5.0f);
@@ -172,7 +172,7 @@ TEST_F(Bodies, OnlyTheFirstSolidColliderOfTheBodysEntityDrivesIt) {
   const float y = body->transform().Position().y;
   EXPECT_LT(y, 10.0f);
   RaycastHit hit;  // the sensor follows the falling body
-  ASSERT_TRUE(Physics::Raycast({0, y, 10}, {0, 0, -1}, &hit, Physics::infinity, Physics::allLayers,
+  ASSERT_TRUE(Physics::Raycast({0, y, 10}, {0, 0, -1}, &hit, Physics::kInfinity, Physics::kAllLayers,
                                QueryTriggerInteraction::Collide));
   EXPECT_EQ(hit.collider, sensor);
   EXPECT_NEAR(hit.distance, 7.0f, 0.05f);

@@ -127,13 +127,13 @@ TEST_F(Raycasts, LayerMasksChooseWhatIsHit) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(kForward, &hit));
   EXPECT_EQ(hit.entity()->name, "near");
-  ASSERT_TRUE(Physics::Raycast(kForward, &hit, Physics::infinity, ~Layers::Mask({"Zombies", "Ignore Raycast"})));
+  ASSERT_TRUE(Physics::Raycast(kForward, &hit, Physics::kInfinity, ~Layers::Mask({"Zombies", "Ignore Raycast"})));
   EXPECT_EQ(hit.entity()->name, "far");
-  ASSERT_TRUE(Physics::Raycast(kForward, &hit, Physics::infinity, Physics::allLayers));
+  ASSERT_TRUE(Physics::Raycast(kForward, &hit, Physics::kInfinity, Physics::kAllLayers));
   EXPECT_EQ(hit.entity()->name, "ignored");
   EXPECT_FALSE(Physics::Raycast(kForward, &hit, 3.0f, Layers::Mask({"Zombies"})));
   near->entity().layer = 0;  // takes effect for the very next query
-  EXPECT_FALSE(Physics::Raycast(kForward, Physics::infinity, Layers::Mask({"Zombies"})));
+  EXPECT_FALSE(Physics::Raycast(kForward, Physics::kInfinity, Layers::Mask({"Zombies"})));
 }
 
 TEST_F(Raycasts, FollowsEntitiesMovedByCodeOrByTheirParent) {
@@ -184,13 +184,13 @@ TEST_F(Raycasts, TriggersAreLeftOutUnlessAsked) {
   ASSERT_TRUE(Physics::Raycast(kForward, &hit));
   EXPECT_EQ(hit.entity()->name, "wall");
   ASSERT_TRUE(
-      Physics::Raycast(kForward, &hit, Physics::infinity, Physics::defaultRaycastLayers, QueryTriggerInteraction::Collide));
+      Physics::Raycast(kForward, &hit, Physics::kInfinity, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Collide));
   EXPECT_EQ(hit.entity()->name, "zone");
   Physics::SetQueriesHitTriggers(true);
   ASSERT_TRUE(Physics::Raycast(kForward, &hit));
   EXPECT_EQ(hit.entity()->name, "zone");
   ASSERT_TRUE(
-      Physics::Raycast(kForward, &hit, Physics::infinity, Physics::defaultRaycastLayers, QueryTriggerInteraction::Ignore));
+      Physics::Raycast(kForward, &hit, Physics::kInfinity, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore));
   EXPECT_EQ(hit.entity()->name, "wall");
 }
 
@@ -230,7 +230,7 @@ TEST_F(Raycasts, DegenerateRaysHitNothing) {
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}));
   EXPECT_FALSE(Physics::Raycast(kForward, 0.0f));
   EXPECT_FALSE(Physics::Raycast(kForward, -1.0f));
-  EXPECT_FALSE(Physics::Raycast({0, 0, Physics::infinity}, {0, 0, -1}));
+  EXPECT_FALSE(Physics::Raycast({0, 0, Physics::kInfinity}, {0, 0, -1}));
   EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, -5}));  // direction need not be unit length
 }
 
@@ -323,8 +323,8 @@ class RayPaths : public Raycasts {
       const glm::vec3 direction =
           glm::normalize(glm::vec3(random.Range(-1.0f, 1.0f), random.Range(-0.3f, 0.1f), random.Range(-1.0f, 1.0f)));
       const auto triggers = i % 2 ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore;
-      std::vector<RaycastHit> near = Physics::RaycastAll(from, direction, kShort, Physics::allLayers, triggers);
-      std::vector<RaycastHit> far = Physics::RaycastAll(from, direction, 1000.0f, Physics::allLayers, triggers);
+      std::vector<RaycastHit> near = Physics::RaycastAll(from, direction, kShort, Physics::kAllLayers, triggers);
+      std::vector<RaycastHit> far = Physics::RaycastAll(from, direction, 1000.0f, Physics::kAllLayers, triggers);
       std::erase_if(far, [](const RaycastHit& hit) { return hit.distance > kShort; });
       ASSERT_EQ(near.size(), far.size()) << "ray " << i;
       for (size_t h = 0; h < near.size(); ++h) {
@@ -332,7 +332,7 @@ class RayPaths : public Raycasts {
         EXPECT_NEAR(near[h].distance, far[h].distance, 1e-4f) << "ray " << i;
       }
       RaycastHit nearest;
-      ASSERT_EQ(Physics::Raycast(from, direction, &nearest, kShort, Physics::allLayers, triggers), !far.empty());
+      ASSERT_EQ(Physics::Raycast(from, direction, &nearest, kShort, Physics::kAllLayers, triggers), !far.empty());
       if (!far.empty()) {
         EXPECT_EQ(nearest.collider, far.front().collider) << "ray " << i;
       }
