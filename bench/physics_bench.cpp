@@ -177,14 +177,20 @@ void TimeRays(benchmark::State& state, const std::vector<Ray>& rays, Cast&& cast
   state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 
-// Rays of range(0) metres in a 2 000-collider world.
-void Rays(benchmark::State& state) {
-  Engine engine;
+// A 2 000-collider world with its trees settled, and the rays cast into it.
+std::vector<Ray> SettledRayWorld(Engine& engine) {
   RegisterPhysicsTypes();
   platform::Random random(9);
   BuildStatics(2000, random);
-  const std::vector<Ray> rays = LevelRays(random);
-  for (int i = 0; i < 4; ++i) engine.System<PhysicsSystem>().FixedStep(kDt);  // the trees settle
+  std::vector<Ray> rays = LevelRays(random);
+  for (int i = 0; i < 4; ++i) engine.System<PhysicsSystem>().FixedStep(kDt);
+  return rays;
+}
+
+// Rays of range(0) metres in a 2 000-collider world.
+void Rays(benchmark::State& state) {
+  Engine engine;
+  const std::vector<Ray> rays = SettledRayWorld(engine);
   const float length = static_cast<float>(state.range(0));
   TimeRays(state, rays, [length](const Ray& ray) { return Physics::Raycast(ray, length); });
 }
@@ -192,11 +198,7 @@ void Rays(benchmark::State& state) {
 // The same rays reporting what they hit, as a shot does: the cost of filling the hit.
 void RayHits(benchmark::State& state) {
   Engine engine;
-  RegisterPhysicsTypes();
-  platform::Random random(9);
-  BuildStatics(2000, random);
-  const std::vector<Ray> rays = LevelRays(random);
-  for (int i = 0; i < 4; ++i) engine.System<PhysicsSystem>().FixedStep(kDt);
+  const std::vector<Ray> rays = SettledRayWorld(engine);
   const float length = static_cast<float>(state.range(0));
   RaycastHit hit;
   TimeRays(state, rays, [length, &hit](const Ray& ray) { return Physics::Raycast(ray, &hit, length); });

@@ -6,15 +6,11 @@
 #include "platform/files/Files.h"
 
 namespace platform {
-namespace {
-
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
   std::filesystem::path named = file;
   named += suffix;
   return named;
 }
-
-}  // namespace
 
 std::string AsideTimeStamp() {
   const LocalDateTime now = DateTimeFromTicks(WallClock::NowTicks());

@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// `file` with `suffix` appended to its name ("prefs.db" + "-wal").
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix);
+
 // The local time as "YYYYMMDD-HHMMSS", the stamp in the names of files kept aside.
 std::string AsideTimeStamp();
 

@@ -6,16 +6,6 @@
 #include "platform/prefs/AsideName.h"
 
 namespace platform {
-namespace {
-
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
-  std::filesystem::path named = file;
-  named += suffix;
-  return named;
-}
-
-}  // namespace
-
 std::optional<std::filesystem::path> MoveDamagedFileAside(const std::filesystem::path& file) {
   const std::filesystem::path aside = FreeAsideName(file, "damaged");
   std::error_code error;
