@@ -1,14 +1,24 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
-#include <stdexcept>
+#include <limits>
 
 namespace {
+
+constexpr int kMaxMissions = 10000;
 
 template <class N>
 bool ParseNumber(const std::string& text, N& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
+  return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+bool IsSceneName(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '-';
+  });
 }
 
 class Parser {
@@ -27,16 +37,17 @@ class Parser {
       else if (arg == "--fullscreen") o.fullscreen = true;
       else if (arg == "--stats") o.stats = true;
       else if (arg == "--validate-content") o.command = CommandLine::Command::ValidateContent;
-      else if (arg == "--missions") Number(arg, o.missions, 1);
-      else if (arg == "--frames") Number(arg, o.frames, 1);
+      else if (arg == "--missions") Number(arg, o.missions, 1, kMaxMissions);
+      else if (arg == "--frames") Number(arg, o.frames, 1, std::numeric_limits<int>::max());
       else if (arg == "--seed") Seed(arg, o);
       else if (arg == "--fixed-dt") FixedDt(arg, o);
-      else if (arg == "--scene") o.scene = Value(arg);
-      else if (arg == "--screenshot") o.screenshot = Value(arg);
-      else if (arg == "--data-dir") o.dataDir = Value(arg);
+      else if (arg == "--scene") o.scene = Scene(arg);
+      else if (arg == "--screenshot") o.screenshot = Path(arg);
+      else if (arg == "--data-dir") o.dataDir = Path(arg);
+      else if (arg == "--assets") o.assetsDir = Path(arg);
       else if (arg == "--dump-scene") {
         o.command = CommandLine::Command::DumpScene;
-        o.scene = Value(arg);
+        o.scene = Scene(arg);
       } else if (arg == "save") Save(o);
       else error_ = "unknown argument \"" + arg + "\"";
     }
@@ -47,18 +58,35 @@ class Parser {
   }
 
  private:
+  // The next argument; a flag in its place means the value was left out.
   std::string Value(const std::string& flag) {
-    if (i_ >= args_.size()) {
+    if (i_ >= args_.size() || args_[i_].starts_with("--")) {
       error_ = flag + " needs a value";
       return {};
     }
     return args_[i_++];
   }
-  void Number(const std::string& flag, int& out, int minimum) {
+  std::string Path(const std::string& flag) {
+    std::string text = Value(flag);
+    if (error_.empty() && text.empty()) error_ = flag + " needs a path, not an empty text";
+    return text;
+  }
+  std::string Scene(const std::string& flag) {
+    std::string text = Value(flag);
+    if (!error_.empty()) return {};
+    int index = 0;
+    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), ::isdigit);
+    if ((digits && !ParseNumber(text, index)) || !IsSceneName(text)) {
+      error_ = flag + " needs a build index or a scene name (letters, digits, _ and -), not \"" + text + "\"";
+    }
+    return text;
+  }
+  void Number(const std::string& flag, int& out, int minimum, int maximum) {
     std::string text = Value(flag);
     if (!error_.empty()) return;
-    if (!ParseNumber(text, out) || out < minimum) {
-      error_ = flag + " needs a whole number of at least " + std::to_string(minimum) + ", not \"" + text + "\"";
+    if (!ParseNumber(text, out) || out < minimum || out > maximum) {
+      error_ = flag + " needs a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum) +
+               ", not \"" + text + "\"";
     }
   }
   void Seed(const std::string& flag, CommandLine& o) {
@@ -70,11 +98,7 @@ class Parser {
   void FixedDt(const std::string& flag, CommandLine& o) {
     std::string text = Value(flag);
     if (!error_.empty()) return;
-    try {
-      size_t used = 0;
-      o.fixedDt = std::stof(text, &used);
-      if (used != text.size() || !(o.fixedDt > 0.0f && o.fixedDt <= 1.0f)) throw std::invalid_argument(text);
-    } catch (const std::exception&) {
+    if (!ParseNumber(text, o.fixedDt) || !(o.fixedDt > 0.0f && o.fixedDt <= 1.0f)) {
       error_ = flag + " needs seconds per frame between 0 and 1, not \"" + text + "\"";
     }
   }
@@ -85,7 +109,7 @@ class Parser {
       o.command = CommandLine::Command::SaveShow;
     } else if (verb == "export" || verb == "import") {
       o.command = verb == "export" ? CommandLine::Command::SaveExport : CommandLine::Command::SaveImport;
-      o.file = Value("save " + verb);
+      o.file = Path("save " + verb);
     } else {
       error_ = "save takes show, export FILE or import FILE, not \"" + verb + "\"";
     }
@@ -110,7 +134,7 @@ Options:
   --help               show this text
   --headless           run without a window or a sound device
   --autoplay           let the built-in player drive the game
-  --missions N         missions the autoplay player plays (default 1)
+  --missions N         missions the autoplay player plays (1 to 10000, default 1)
   --seed N             seed the game's random source
   --scene N|NAME       start in this scene (build index or name, e.g. gallery, sandbox)
   --frames N           stop after N frames
@@ -120,7 +144,9 @@ Options:
   --stats              print frame timings (mean, worst, p99) every second and for the run
   --fixed-dt S         advance S seconds per frame instead of wall time (headless: 1/60)
   --data-dir DIR       keep progress and settings in DIR
-  --validate-content   check every scene, prefab and catalogue; exit 1 on any problem
+  --assets DIR         read the game's content from DIR (default: beside the program)
+  --validate-content   check every scene, prefab, clip, material, texture, font and catalogue;
+                       exit 1 on any problem
   --dump-scene N|NAME  print a scene's entities and component fields
 
 Saves:
@@ -128,6 +154,8 @@ Saves:
   save export FILE     write the stored player record (XML) to FILE
   save import FILE     check FILE and store it as the player record (the old one is backed up)
 
+A value that makes no sense (a missing scene, an empty path, a number out of range) stops
+the program with exit code 2 before anything is opened.
 Progress lives in $XDG_DATA_HOME/duskridge (or ~/.local/share/duskridge) unless --data-dir says otherwise.
 )";
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-// What the player or a tool asked of `duskridge` on the command line.
+// What the player or a tool asked of `duskridge` on the command line. The parser checks
+// each value's form (numbers in range, scene names that are names, paths that are not
+// empty); what needs the disk (does the scene exist, is the folder a folder) is checked by
+// `CheckCommandLineTargets` before anything is opened.
 struct CommandLine {
   enum class Command { Play, Help, ValidateContent, DumpScene, SaveShow, SaveExport, SaveImport };
   Command command = Command::Play;
@@ -19,6 +23,7 @@ struct CommandLine {
   int frames = -1;
   std::string screenshot;
   std::string dataDir;
+  std::string assetsDir;  // empty: found beside the program (see AssetsLocation.h)
   float fixedDt = 0.0f;
   std::string file;  // save export/import
 };

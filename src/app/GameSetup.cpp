@@ -5,6 +5,8 @@
 
 #include "demos/sandbox/SandboxTypes.h"
 #include "engine/all/EngineTypes.h"
+#include "engine/core/Assets.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -43,6 +45,20 @@ PlayerStoreOpening OpenPlayerStore(Engine& engine, StoreUse use) {
   if (!problem.empty()) Log::Error(problem);
   engine.SetPrefs(std::move(store));
   return {true, problem, {}};
+}
+
+std::string ScenePathOf(const std::string& scene) {
+  int index = 0;
+  auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+  if (ec == std::errc() && end == scene.data() + scene.size()) return SceneManager::ScenePathByBuildIndex(index);
+  if (int named = SceneManager::BuildIndexByName(scene); named >= 0) return SceneManager::ScenePathByBuildIndex(named);
+  const std::string loose = "scenes/" + scene + ".json";
+  try {
+    std::error_code exists;
+    return std::filesystem::is_regular_file(Assets::Resolve(loose), exists) ? loose : std::string();
+  } catch (const ContentError&) {
+    return {};
+  }
 }
 
 bool LoadStartScene(const std::string& scene) {

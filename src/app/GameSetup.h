@@ -16,5 +16,8 @@ struct PlayerStoreOpening {
 };
 // Gives the engine the player's preference store in the data folder.
 PlayerStoreOpening OpenPlayerStore(Engine& engine, StoreUse use);
-// A scene argument as a build index or name: "3", "menu", "gallery".
+// The assets path of a scene argument, a build index or name ("3", "menu", "gallery");
+// empty when the build list has no such index and no such scene is there or under scenes/.
+std::string ScenePathOf(const std::string& scene);
+// Loads the scene an argument names; the start-up scene (build index 0) when it is empty.
 bool LoadStartScene(const std::string& scene);

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetsLocation.h"
 #include "app/CommandLine.h"
+#include "app/CommandLineTargets.h"
 #include "app/FrameLoop.h"
 #include "app/GameSetup.h"
 #include "engine/all/EngineTypes.h"
@@ -33,18 +35,18 @@ int ValidateContentCommand() {
 }
 
 int DumpSceneCommand(const std::string& scene) {
-  std::string path = scene;
-  int index = SceneManager::BuildIndexByName(scene);
-  if (!scene.empty() && std::all_of(scene.begin(), scene.end(), ::isdigit)) index = std::stoi(scene);
-  if (index >= 0) path = SceneManager::ScenePathByBuildIndex(index);
-  else path = "scenes/" + scene + ".json";
   try {
-    std::cout << DescribeSceneFile(path);
+    std::cout << DescribeSceneFile(ScenePathOf(scene));
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "duskridge: " << e.what() << "\n";
     return 1;
   }
+}
+
+int RefuseArguments(const std::string& problem) {
+  std::cerr << "duskridge: " << problem << " (see duskridge --help)\n";
+  return 2;
 }
 
 int PlayCommand(Engine& engine, const CommandLine& options, const std::string& notSaved) {
@@ -78,18 +80,18 @@ int PlayCommand(Engine& engine, const CommandLine& options, const std::string& n
 
 int main(int argc, char** argv) {
   const ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.error.empty()) {
-    std::cerr << "duskridge: " << parsed.error << " (see duskridge --help)\n";
-    return 2;
-  }
+  if (!parsed.error.empty()) return RefuseArguments(parsed.error);
   const CommandLine& options = parsed.options;
   if (options.command == CommandLine::Command::Help) {
     std::cout << UsageText();
     return 0;
   }
+  const AssetsLocation assets = FindAssetsFolder(options.assetsDir, ProgramFile(argv[0]));
+  if (!assets.error.empty()) return RefuseArguments(assets.error);
   RegisterAllTypes();
   if (options.headless) AudioSystem::UseNullBackend();
-  Engine engine(Engine::Options{.dataFolder = options.dataDir});
+  Engine engine(Engine::Options{.assetsRoot = assets.folder, .dataFolder = options.dataDir});
+  if (std::string problem = CheckCommandLineTargets(options); !problem.empty()) return RefuseArguments(problem);
   InstallEngineServices(engine);
   switch (options.command) {
     case CommandLine::Command::ValidateContent: return ValidateContentCommand();

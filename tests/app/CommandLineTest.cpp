@@ -8,7 +8,7 @@ ParsedCommandLine Parse(std::vector<std::string> args) { return ParseCommandLine
 
 TEST(CommandLineTest, ReadsEveryFlag) {
   auto p = Parse({"--headless", "--autoplay", "--missions", "3", "--seed", "42", "--scene", "gallery", "--frames",
-                  "60", "--screenshot", "out.png", "--data-dir", "/tmp/x", "--fixed-dt", "0.02", "--stats"});
+                  "60", "--screenshot", "out.png", "--data-dir", "/tmp/x", "--fixed-dt", "0.02", "--stats", "--assets", "content"});
   ASSERT_EQ(p.error, "");
   const CommandLine& o = p.options;
   EXPECT_TRUE(o.headless && o.autoplay && o.stats);
@@ -19,6 +19,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(o.screenshot, "out.png");
   EXPECT_EQ(o.dataDir, "/tmp/x");
   EXPECT_FLOAT_EQ(o.fixedDt, 0.02f);
+  EXPECT_EQ(o.assetsDir, "content");
 }
 
 TEST(CommandLineTest, SaveVerbsAndTools) {
@@ -35,18 +36,39 @@ TEST(CommandLineTest, SaveVerbsAndTools) {
 }
 
 TEST(CommandLineTest, RefusesWhatMakesNoSense) {
-  for (auto args : std::vector<std::vector<std::string>>{{"--frames"},
-                                                         {"--frames", "0"},
-                                                         {"--frames", "ten"},
-                                                         {"--seed", "-1"},
-                                                         {"--fixed-dt", "0"},
-                                                         {"--fixed-dt", "abc"},
-                                                         {"save"},
-                                                         {"save", "delete"},
-                                                         {"save", "export"},
-                                                         {"--windowed", "--fullscreen"},
-                                                         {"--bogus"}}) {
-    EXPECT_NE(Parse(args).error, "") << args[0];
+  struct Case {
+    std::vector<std::string> args;
+    const char* namedInError;
+  };
+  for (const Case& c : std::vector<Case>{{{"--frames"}, "--frames needs a value"},
+                                         {{"--frames", "0"}, "--frames"},
+                                         {{"--frames", "ten"}, "--frames"},
+                                         {{"--missions", "99999999999"}, "--missions"},
+                                         {{"--missions", "10001"}, "--missions"},
+                                         {{"--seed", "-1"}, "--seed"},
+                                         {{"--seed", ""}, "--seed"},
+                                         {{"--fixed-dt", "0"}, "--fixed-dt"},
+                                         {{"--fixed-dt", "abc"}, "--fixed-dt"},
+                                         {{"--fixed-dt", "nan"}, "--fixed-dt"},
+                                         {{"--fixed-dt", " 0.1"}, "--fixed-dt"},
+                                         {{"--scene", "../../../etc/passwd"}, "--scene"},
+                                         {{"--scene", "/etc/passwd"}, "--scene"},
+                                         {{"--scene", ""}, "--scene"},
+                                         {{"--scene", "--headless"}, "--scene needs a value"},
+                                         {{"--dump-scene", "99999999999"}, "--dump-scene"},
+                                         {{"--dump-scene", "scenes/menu.json"}, "--dump-scene"},
+                                         {{"--data-dir", ""}, "--data-dir"},
+                                         {{"--data-dir", "--headless"}, "--data-dir needs a value"},
+                                         {{"--assets", ""}, "--assets"},
+                                         {{"--screenshot", ""}, "--screenshot"},
+                                         {{"save"}, "save"},
+                                         {{"save", "delete"}, "save"},
+                                         {{"save", "export"}, "save export"},
+                                         {{"save", "import", ""}, "save import"},
+                                         {{"--windowed", "--fullscreen"}, "--windowed"},
+                                         {{"--bogus"}, "--bogus"}}) {
+    const std::string error = Parse(c.args).error;
+    EXPECT_NE(error.find(c.namedInError), std::string::npos) << c.args[0] << ": \"" << error << "\"";
   }
 }
 

@@ -1,44 +1,13 @@
 // Runs the real `duskridge` program the way a player or a tool would.
-#include <gtest/gtest.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "e2e/ProgramRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProgramRun {
-  int exitCode;
-  std::string output;
-};
-
-// Paths are the test's own temp folders, quoted; nothing from outside reaches the shell.
-ProgramRun Duskridge(const std::string& args, const std::string& environment = "") {
-  std::string command = environment + " '" + DR_PROGRAM + "' " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 4096> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-  int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-class Program : public ::testing::Test {
- protected:
-  Program() {
-    dir = fs::temp_directory_path() / ("dr-e2e-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  ~Program() override { fs::remove_all(dir); }
-  std::string DataDir() const { return "--data-dir '" + (dir / "data").string() + "'"; }
-  fs::path dir;
-};
 
 TEST_F(Program, HelpNamesTheCommands) {
   ProgramRun r = Duskridge("--help");
