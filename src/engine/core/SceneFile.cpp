@@ -54,6 +54,8 @@ class Scope : public LoadContext {
   std::map<std::string, Component*> components_;
 };
 
+constexpr size_t kMaxEntitiesPerLoad = 100000;
+
 // Turns entity nodes into entities with lifecycle hooks held back, so that every
 // field and reference is set before the first Awake.
 class Builder {
@@ -72,6 +74,7 @@ class Builder {
     if (node.contains("prefab")) {
       e = BuildPrefabInstance(node, parent, scope, path);
     } else {
+      CountEntity(scope, path);
       e = scene_.CreateEntity(TextOr(node, "name", "Entity", scope, path), parent);
       created_.push_back(e);
     }
@@ -98,6 +101,14 @@ class Builder {
   void Finish() { RunDeferredFrom(0); }
 
  private:
+  // Nested prefabs multiply: a few small files can ask for millions of entities. One
+  // load (a scene or one prefab instantiation, its prefabs included) stops at a bound.
+  void CountEntity(Scope& scope, const std::string& path) {
+    if (created_.size() < kMaxEntitiesPerLoad) return;
+    scope.Fail(path, "expected at most " + std::to_string(kMaxEntitiesPerLoad) + " entities from " +
+                         scopes_.front()->file() + " with its prefabs expanded");
+  }
+
   static void CheckKeys(const Json& node, Scope& scope, const std::string& path) {
     static const std::vector<std::string> known = {"id",    "name",     "tag",        "layer",    "active",
                                                    "position", "rotation", "scale",   "components", "children",

@@ -32,7 +32,8 @@ struct SceneBlueprint {
 //                   "overrides": [ { "entity": "Head", "component": "Health", "fields": { "hp": 50 } } ] } ] }
 SceneBlueprint ReadSceneFile(const std::string& assetPath);
 // Creates the blueprint's entities in `scene` with every field and reference set,
-// running no hook yet. Throws ContentError, leaving the scene without any of them.
+// running no hook yet. Throws ContentError, leaving the scene without any of them; also
+// when the file nests deeper than 256 levels or expands (prefabs included) past 100 000 entities.
 std::vector<Entity*> BuildScene(const SceneBlueprint& blueprint, Scene& scene);
 // Runs Awake, then OnEnable, for every component of the active ones among freshly
 // built entities, entity by entity in creation order.

@@ -15,6 +15,12 @@ namespace {
 
 std::filesystem::path FixtureRoot() { return std::filesystem::path(DR_SOURCE_DIR) / "tests/engine/core/fixtures"; }
 
+int CountEntities(const Entity& root) {
+  int count = 1;
+  for (const Entity* child : root.children()) count += CountEntities(*child);
+  return count;
+}
+
 class SceneFiles : public ::testing::Test {
  protected:
   SceneFiles() : engine(Engine::Options{FixtureRoot()}) {
@@ -175,6 +181,36 @@ TEST_F(SceneFiles, ADeeplyNestedFileIsRefusedNotAStackOverflow) {
   std::filesystem::remove_all(dir);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("nested levels"), std::string::npos) << problems[0].substr(0, 200);
+}
+
+// Each level holds ten copies of the next: six levels ask for 111 111 entities.
+TEST_F(SceneFiles, NestedPrefabsStopAtTheEntityBoundOfOneLoad) {
+  auto dir = std::filesystem::temp_directory_path() / ("dr-fanout-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "scenes");
+  std::filesystem::create_directories(dir / "prefabs");
+  constexpr int kLevels = 6;
+  for (int level = 0; level < kLevels; ++level) {
+    std::string children;
+    for (int i = 0; level + 1 < kLevels && i < 10; ++i) {
+      children += std::string(i ? "," : "") + R"({"prefab": "prefabs/level)" + std::to_string(level + 1) + R"(.json"})";
+    }
+    std::ofstream(dir / "prefabs" / ("level" + std::to_string(level) + ".json")) << R"({"children": [)" + children + "]}";
+  }
+  std::ofstream(dir / "scenes" / "fanout.json")
+      << R"({"entities": [{"prefab": "prefabs/level0.json"}]})";
+  Assets::SetRoot(dir);
+  Assets::ClearCache();
+  auto problems = ValidateSceneFile("scenes/fanout.json");
+  auto twoLevelsLess = Assets::Load<Prefab>("prefabs/level2.json");
+  Entity* copy = InstantiatePrefab(*twoLevelsLess, nullptr, nullptr, nullptr);
+  Assets::SetRoot(FixtureRoot());
+  Assets::ClearCache();
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("expected at most 100000 entities from scenes/fanout.json with its prefabs expanded"),
+            std::string::npos) << problems[0];
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(CountEntities(*copy), 1111);
 }
 
 TEST_F(SceneFiles, ABadSceneLeavesTheCurrentSceneInPlace) {
