@@ -1,6 +1,8 @@
 #include "engine/core/Reflection.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Entity.h"
@@ -89,6 +91,19 @@ std::string RefLabel(const Object* target) {
 }
 
 namespace reflection_detail {
+namespace {
+std::string ShortNumber(double v) {
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+  return std::string(text, end);
+}
+}  // namespace
+
+std::string RangeProblem(const FieldRange& range, double found) {
+  const std::string max = std::isinf(range.max) ? "Infinity" : ShortNumber(range.max);
+  return "expected a value from " + ShortNumber(range.min) + " to " + max + ", found " + ShortNumber(found);
+}
+
 std::string JsonTypeName(const Json& v) {
   switch (v.type()) {
     case Json::value_t::null: return "null";

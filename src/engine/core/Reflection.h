@@ -125,10 +125,48 @@ class LoadContext {
   std::string file_;
 };
 
+// The sane values of a number field, or of each component of a vector field or each
+// element of a list of numbers: a load refuses anything outside it (NaN included), with
+// the file and the field's path, before a subsystem is asked to work with it.
+struct FieldRange {
+  double min;
+  double max;
+};
+
+namespace reflection_detail {
+std::string RangeProblem(const FieldRange& range, double found);
+template <class M>
+void CheckRange(const M& value, const FieldRange& range, LoadContext& ctx, const std::string& path) {
+  if constexpr (std::is_enum_v<M>) {
+    CheckRange(static_cast<std::underlying_type_t<M>>(value), range, ctx, path);
+  } else if constexpr (std::is_arithmetic_v<M>) {
+    const double v = static_cast<double>(value);
+    if (!(v >= range.min && v <= range.max)) ctx.Fail(path, RangeProblem(range, v));
+  } else if constexpr (requires { value.length(); value[0]; }) {
+    for (int i = 0; i < value.length(); ++i) CheckRange(value[i], range, ctx, path + "/" + std::to_string(i));
+  } else {
+    for (size_t i = 0; i < value.size(); ++i) CheckRange(value[i], range, ctx, path + "/" + std::to_string(i));
+  }
+}
+}  // namespace reflection_detail
+
 template <class T>
 class TypeBuilder {
  public:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  // A field whose loaded value must lie in `range`.
+  template <class M>
+  TypeBuilder& Field(std::string name, M T::*member, FieldRange range) {
+    Field(std::move(name), member);
+    FieldInfo& f = info_.fields.back();
+    f.read = [read = std::move(f.read), member, range](void* o, const Json& v, LoadContext& ctx,
+                                                       const std::string& path) {
+      read(o, v, ctx, path);
+      reflection_detail::CheckRange(static_cast<T*>(o)->*member, range, ctx, path);
+    };
+    return *this;
+  }
 
   template <class M>
   TypeBuilder& Field(std::string name, M T::*member) {

@@ -3,15 +3,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/AgentCrowd.h"
+#include "engine/navigation/NavigationRanges.h"
 #include "engine/navigation/NavigationSystem.h"
 
 void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& t) {
-  t.Field("speed", &NavMeshAgent::speed)
-      .Field("angularSpeed", &NavMeshAgent::angularSpeed)
-      .Field("acceleration", &NavMeshAgent::acceleration)
-      .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
-      .Field("radius", &NavMeshAgent::radius)
-      .Field("height", &NavMeshAgent::height)
+  using namespace NavigationRanges;
+  t.Field("speed", &NavMeshAgent::speed, kAgentSpeed)
+      .Field("angularSpeed", &NavMeshAgent::angularSpeed, kAgentAngularSpeed)
+      .Field("acceleration", &NavMeshAgent::acceleration, kAgentAcceleration)
+      .Field("stoppingDistance", &NavMeshAgent::stoppingDistance, kStoppingDistance)
+      .Field("radius", &NavMeshAgent::radius, kAgentRadius)
+      .Field("height", &NavMeshAgent::height, kAgentHeight)
       .Field("isStopped", &NavMeshAgent::isStopped)
       .Field("updateRotation", &NavMeshAgent::updateRotation)
       .Field("obstacleAvoidance", &NavMeshAgent::obstacleAvoidance)

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMeshBaker.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include <DetourNavMesh.h>
@@ -46,9 +47,13 @@ rcConfig MakeConfig(const NavMeshBakeInput& input) {
   return cfg;
 }
 
+bool InRange(float value, const FieldRange& range) { return value >= range.min && value <= range.max; }
+
 bool ValidSettings(const NavMeshBakeSettings& s) {
-  return s.cellSize > 0.0f && s.cellHeight > 0.0f && s.agentRadius >= 0.0f && s.agentHeight > 0.0f &&
-         s.agentClimb >= 0.0f && s.agentSlope > 0.0f && s.agentSlope < 90.0f;
+  using namespace NavigationRanges;
+  return InRange(s.agentRadius, kAgentRadius) && InRange(s.agentHeight, kAgentHeight) &&
+         InRange(s.agentClimb, kAgentClimb) && InRange(s.agentSlope, kAgentSlope) && InRange(s.cellSize, kCellSize) &&
+         InRange(s.cellHeight, kCellHeight);
 }
 
 RecastPtr<rcHeightfield> Rasterise(rcContext& ctx, const rcConfig& cfg, const NavMeshBakeInput& input) {
@@ -141,10 +146,30 @@ RecastPtr<dtNavMesh> MakeDetourMesh(const rcConfig& cfg, const NavMeshBakeSettin
 
 }  // namespace
 
+std::string BakeGridProblem(const NavMeshBakeInput& input) {
+  if (input.empty() || !ValidSettings(input.settings)) return {};
+  float bmin[3], bmax[3];
+  rcCalcBounds(input.vertices.data(), static_cast<int>(input.vertices.size() / 3), bmin, bmax);
+  const double columns = std::ceil((static_cast<double>(bmax[0]) - bmin[0]) / input.settings.cellSize);
+  const double rows = std::ceil((static_cast<double>(bmax[2]) - bmin[2]) / input.settings.cellSize);
+  if (std::isfinite(columns * rows) && columns * rows <= static_cast<double>(kMaxBakeCells)) return {};
+  char text[192];
+  std::snprintf(text, sizeof text,
+                "the walkable area asks for a grid of %.0f x %.0f cells at cellSize %g, more than %lld; raise "
+                "cellSize or bake a smaller area",
+                columns, rows, input.settings.cellSize, kMaxBakeCells);
+  return text;
+}
+
 std::shared_ptr<NavMeshData> BakeNavMesh(const NavMeshBakeInput& input) {
   if (input.empty()) return nullptr;
   if (!ValidSettings(input.settings)) {
-    Log::Error("Navmesh bake: expected positive cell sizes and agent height, and a slope below 90 degrees");
+    Log::Error("Navmesh bake: expected agent and cell sizes in their ranges (radius 0 to 10 m, height 0.1 to 20 m, "
+               "climb 0 to 10 m, slope 1 to 89 degrees, cell size 0.05 to 5 m, cell height 0.01 to 2 m)");
+    return nullptr;
+  }
+  if (std::string problem = BakeGridProblem(input); !problem.empty()) {
+    Log::Error("Navmesh bake: " + problem);
     return nullptr;
   }
   rcContext ctx(false);

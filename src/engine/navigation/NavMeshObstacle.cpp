@@ -1,5 +1,8 @@
 #include "engine/navigation/NavMeshObstacle.h"
 
+#include "engine/navigation/NavigationRanges.h"
+
 void NavMeshObstacle::Reflect(TypeBuilder<NavMeshObstacle>& t) {
-  t.Field("center", &NavMeshObstacle::center).Field("size", &NavMeshObstacle::size);
+  using namespace NavigationRanges;
+  t.Field("center", &NavMeshObstacle::center, kOffset).Field("size", &NavMeshObstacle::size, kObstacleExtent);
 }

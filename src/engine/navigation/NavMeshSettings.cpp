@@ -1,10 +1,11 @@
 #include "engine/navigation/NavMeshSettings.h"
 
 void NavMeshSettings::Reflect(TypeBuilder<NavMeshSettings>& t) {
-  t.Field("agentRadius", &NavMeshSettings::agentRadius)
-      .Field("agentHeight", &NavMeshSettings::agentHeight)
-      .Field("agentClimb", &NavMeshSettings::agentClimb)
-      .Field("agentSlope", &NavMeshSettings::agentSlope)
-      .Field("cellSize", &NavMeshSettings::cellSize)
-      .Field("cellHeight", &NavMeshSettings::cellHeight);
+  using namespace NavigationRanges;
+  t.Field("agentRadius", &NavMeshSettings::agentRadius, kAgentRadius)
+      .Field("agentHeight", &NavMeshSettings::agentHeight, kAgentHeight)
+      .Field("agentClimb", &NavMeshSettings::agentClimb, kAgentClimb)
+      .Field("agentSlope", &NavMeshSettings::agentSlope, kAgentSlope)
+      .Field("cellSize", &NavMeshSettings::cellSize, kCellSize)
+      .Field("cellHeight", &NavMeshSettings::cellHeight, kCellHeight);
 }

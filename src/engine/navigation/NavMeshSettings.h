@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Reflection.h"
+#include "engine/navigation/NavigationRanges.h"
 
 // The agent a scene's navmesh is baked for, and the bake's resolution.
 struct NavMeshBakeSettings {

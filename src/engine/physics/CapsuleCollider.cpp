@@ -4,15 +4,17 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/physics/PhysicsRanges.h"
+
 namespace {
 constexpr float kSmallestRadius = 1e-4f;
 }
 
 void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& t) {
   t.Base<Collider>()
-      .Field("radius", &CapsuleCollider::radius_)
-      .Field("height", &CapsuleCollider::height_)
-      .Field("direction", &CapsuleCollider::direction_);
+      .Field("radius", &CapsuleCollider::radius_, PhysicsRanges::kExtent)
+      .Field("height", &CapsuleCollider::height_, PhysicsRanges::kExtent)
+      .Field("direction", &CapsuleCollider::direction_, PhysicsRanges::kAxis);
 }
 
 void CapsuleCollider::SetRadius(float radius) {

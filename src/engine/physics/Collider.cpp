@@ -3,13 +3,14 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsRanges.h"
 
 Collider::Collider() = default;
 
 Collider::~Collider() { LeaveWorld(); }
 
 void Collider::Reflect(TypeBuilder<Collider>& t) {
-  t.Field("isTrigger", &Collider::isTrigger_).Field("center", &Collider::center_);
+  t.Field("isTrigger", &Collider::isTrigger_).Field("center", &Collider::center_, PhysicsRanges::kOffset);
 }
 
 void Collider::OnEnable() {

@@ -8,6 +8,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsRanges.h"
 
 MeshCollider::MeshCollider() = default;
 
@@ -17,10 +18,10 @@ MeshCollider::~MeshCollider() { LeaveWorld(); }
 void MeshCollider::Reflect(TypeBuilder<MeshCollider>& t) {
   t.Base<Collider>()
       .Field("shape", &MeshCollider::shape_)
-      .Field("size", &MeshCollider::size_)
-      .Field("heights", &MeshCollider::heights_)
-      .Field("heightColumns", &MeshCollider::heightColumns_)
-      .Field("vertices", &MeshCollider::customVertices_)
+      .Field("size", &MeshCollider::size_, PhysicsRanges::kGroundExtent)
+      .Field("heights", &MeshCollider::heights_, PhysicsRanges::kHeight)
+      .Field("heightColumns", &MeshCollider::heightColumns_, PhysicsRanges::kHeightColumns)
+      .Field("vertices", &MeshCollider::customVertices_, PhysicsRanges::kOffset)
       .Field("indices", &MeshCollider::customIndices_);
 }
 

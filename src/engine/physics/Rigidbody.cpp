@@ -5,6 +5,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsRanges.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ btRigidBody* SimulatedBodyOf(const Rigidbody& rigidbody) {
 }  // namespace
 
 void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
-  t.Field("mass", &Rigidbody::mass_)
-      .Field("drag", &Rigidbody::drag_)
-      .Field("angularDrag", &Rigidbody::angularDrag_)
+  t.Field("mass", &Rigidbody::mass_, PhysicsRanges::kMass)
+      .Field("drag", &Rigidbody::drag_, PhysicsRanges::kDrag)
+      .Field("angularDrag", &Rigidbody::angularDrag_, PhysicsRanges::kDrag)
       .Field("useGravity", &Rigidbody::useGravity_)
       .Field("isKinematic", &Rigidbody::isKinematic_)
       .Field("constraints", &Rigidbody::constraints_)

@@ -4,12 +4,14 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/physics/PhysicsRanges.h"
+
 namespace {
 constexpr float kSmallestRadius = 1e-4f;
 }
 
 void SphereCollider::Reflect(TypeBuilder<SphereCollider>& t) {
-  t.Base<Collider>().Field("radius", &SphereCollider::radius_);
+  t.Base<Collider>().Field("radius", &SphereCollider::radius_, PhysicsRanges::kExtent);
 }
 
 void SphereCollider::SetRadius(float radius) {

@@ -1,4 +1,8 @@
+#include <fstream>
+
 #include "PhysicsFixture.h"
+#include "engine/core/Assets.h"
+#include "engine/core/SceneFile.h"
 
 namespace {
 
@@ -40,6 +44,37 @@ TEST_F(SceneForm, CollidersAndBodiesLoadFromTheSceneFile) {
 
   engine.Step(Time::fixedDeltaTime());
   EXPECT_EQ(engine.System<PhysicsSystem>().triggerPairCount(), 2);  // the zone holds the body and the head
+}
+
+// Values no game needs, which would have Bullet allocate or step without end.
+TEST_F(SceneForm, OutOfRangeSettingsAreRefusedWithFileAndPath) {
+  const auto dir = std::filesystem::temp_directory_path() / ("dr-physics-range-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "scenes");
+  Assets::SetRoot(dir);
+  struct Case {
+    const char* component;
+    const char* refusedAt;
+  };
+  for (const Case& c : {Case{R"({"type": "BoxCollider", "size": [1, 1e9, 1]})", "/components/0/size/1"},
+                        Case{R"({"type": "SphereCollider", "radius": -1})", "/components/0/radius"},
+                        Case{R"({"type": "CapsuleCollider", "direction": 7})", "/components/0/direction"},
+                        Case{R"({"type": "BoxCollider", "center": [0, 0, 1e7]})", "/components/0/center/2"},
+                        Case{R"({"type": "MeshCollider", "heightColumns": 100000})", "/components/0/heightColumns"},
+                        Case{R"({"type": "MeshCollider", "heights": [0, "-Infinity"]})", "/components/0/heights/1"},
+                        Case{R"({"type": "Rigidbody", "mass": -5})", "/components/0/mass"},
+                        Case{R"({"type": "Rigidbody", "drag": -1})", "/components/0/drag"}}) {
+    std::ofstream(dir / "scenes" / "bad.json") << R"({"entities": [{"components": [)" << c.component << "]}]}";
+    const auto problems = ValidateSceneFile("scenes/bad.json");
+    ASSERT_EQ(problems.size(), 1u) << c.component;
+    EXPECT_NE(problems[0].find(std::string("scenes/bad.json: /entities/0") + c.refusedAt + ": expected a value from"),
+              std::string::npos)
+        << problems[0];
+  }
+  std::ofstream(dir / "scenes" / "bad.json")
+      << R"({"entities": [{"components": [{"type": "Rigidbody", "drag": "Infinity", "mass": 0}]}]})";
+  EXPECT_TRUE(ValidateSceneFile("scenes/bad.json").empty());
+  Assets::SetRoot(FixtureRoot());
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
