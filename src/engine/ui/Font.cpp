@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/FontTables.h"
 #include "platform/files/Files.h"
 
 struct FontFace {
@@ -39,9 +40,11 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> ttf, std::string* err
   std::shared_ptr<Font> font(new Font());
   FontFace& face = *font->face_;
   face.data = std::move(ttf);
-  const int offset = face.data.empty() || face.data.size() > INT_MAX ? -1 : stbtt_GetFontOffsetForIndex(face.data.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&face.info, face.data.data(), offset)) {
-    if (error) *error = "expected a TrueType font";
+  // stb_truetype trusts every offset in the file; a damaged font must stop here.
+  std::string problem = face.data.size() > INT_MAX ? "expected a font under 2 GB" : FontTablesProblem(face.data);
+  if (problem.empty() && !stbtt_InitFont(&face.info, face.data.data(), 0)) problem = "expected a TrueType font";
+  if (!problem.empty()) {
+    if (error) *error = problem;
     return nullptr;
   }
   stbtt_GetFontVMetrics(&face.info, &face.ascent, &face.descent, &face.lineGap);
