@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "e2e/ProgramRun.h"
 
 namespace {
@@ -109,6 +111,36 @@ TEST_F(Program, ValidateContentPassesTheShippedContentAndNamesABrokenCopy) {
   EXPECT_EQ(bad.exitCode, 1) << bad.output;
   EXPECT_NE(bad.output.find("catalogues/primary_weapons.json: /weapons/0/currentZoomm"), std::string::npos)
       << bad.output;
+}
+
+// The sandbox's demo types exist only in the program, so its scene is checked here.
+TEST_F(Program, ValidateContentRefusesNavigationTheBakerCannotTake) {
+  const fs::path assets = dir / "assets";
+  fs::copy(fs::path(DR_ASSETS_DIR), assets, fs::copy_options::recursive);
+  const fs::path sandbox = assets / "scenes" / "sandbox.json";
+  std::ifstream in(sandbox);
+  const nlohmann::json shipped = nlohmann::json::parse(in);
+  const std::string environment = "DR_ASSETS='" + assets.string() + "'";
+
+  nlohmann::json fineCells = shipped;
+  fineCells["entities"][2]["components"][1]["cellSize"] = 1e-4;
+  std::ofstream(sandbox, std::ios::trunc) << fineCells.dump();
+  ProgramRun cells = Duskridge("--validate-content", environment);
+  EXPECT_EQ(cells.exitCode, 1) << cells.output;
+  EXPECT_NE(cells.output.find("scenes/sandbox.json: /entities/2/components/1/cellSize: expected a value from 0.05 to "
+                              "5, found 1e-04"),
+            std::string::npos)
+      << cells.output;
+
+  nlohmann::json vastGround = shipped;
+  vastGround["entities"].push_back(
+      {{"name", "Plain"}, {"components", {{{"type", "NavMeshSurface"}, {"size", {100000, 1, 100000}}}}}});
+  std::ofstream(sandbox, std::ios::trunc) << vastGround.dump();
+  ProgramRun grid = Duskridge("--validate-content", environment);
+  EXPECT_EQ(grid.exitCode, 1) << grid.output;
+  EXPECT_NE(grid.output.find("scenes/sandbox.json: /: the walkable area asks for a grid of 500000 x 500000 cells"),
+            std::string::npos)
+      << grid.output;
 }
 
 TEST_F(Program, HeadlessRunsFramesAndStops) {

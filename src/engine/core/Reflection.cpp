@@ -1,7 +1,6 @@
 #include "engine/core/Reflection.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/Assets.h"
@@ -91,17 +90,9 @@ std::string RefLabel(const Object* target) {
 }
 
 namespace reflection_detail {
-namespace {
-std::string ShortNumber(double v) {
-  char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, v);
-  return std::string(text, end);
-}
-}  // namespace
-
-std::string RangeProblem(const FieldRange& range, double found) {
-  const std::string max = std::isinf(range.max) ? "Infinity" : ShortNumber(range.max);
-  return "expected a value from " + ShortNumber(range.min) + " to " + max + ", found " + ShortNumber(found);
+std::string RangeProblem(const FieldRange& range, const std::string& found) {
+  const std::string max = std::isinf(range.max) ? "Infinity" : ShortestText(range.max);
+  return "expected a value from " + ShortestText(range.min) + " to " + max + ", found " + found;
 }
 
 std::string JsonTypeName(const Json& v) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -134,14 +135,21 @@ struct FieldRange {
 };
 
 namespace reflection_detail {
-std::string RangeProblem(const FieldRange& range, double found);
+// "expected a value from MIN to MAX, found FOUND", FOUND as the field's type writes it.
+std::string RangeProblem(const FieldRange& range, const std::string& found);
+template <class N>
+std::string ShortestText(N value) {
+  char text[64];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, end);
+}
 template <class M>
 void CheckRange(const M& value, const FieldRange& range, LoadContext& ctx, const std::string& path) {
   if constexpr (std::is_enum_v<M>) {
     CheckRange(static_cast<std::underlying_type_t<M>>(value), range, ctx, path);
   } else if constexpr (std::is_arithmetic_v<M>) {
     const double v = static_cast<double>(value);
-    if (!(v >= range.min && v <= range.max)) ctx.Fail(path, RangeProblem(range, v));
+    if (!(v >= range.min && v <= range.max)) ctx.Fail(path, RangeProblem(range, ShortestText(value)));
   } else if constexpr (requires { value.length(); value[0]; }) {
     for (int i = 0; i < value.length(); ++i) CheckRange(value[i], range, ctx, path + "/" + std::to_string(i));
   } else {

@@ -36,7 +36,36 @@ void CheckStep(const std::string& file, const std::string& at, const char* field
   report.Add(file, at + "/" + field, "expected an upgrade step above 0, found " + Number(step));
 }
 
+// A number the readers add, subtract or divide by: a negative price pays the player.
+template <class V>
+void CheckAtLeast(const std::string& file, const std::string& at, const char* field, V value, V least,
+                  const char* what, ContentReport& report) {
+  if (value >= least) return;
+  report.Add(file, at + "/" + field,
+             std::string("expected ") + what + " of at least " + Number(least) + ", found " + Number(value));
+}
+
+void CheckAbove(const std::string& file, const std::string& at, const char* field, float value, const char* what,
+                ContentReport& report) {
+  if (value > 0.0f) return;
+  report.Add(file, at + "/" + field, std::string("expected ") + what + " above 0, found " + Number(value));
+}
+
+void CheckWeaponEconomy(const std::string& file, const std::string& at, const WeaponInfo& w, ContentReport& report) {
+  if (w.weaponName.empty()) report.Add(file, at + "/weaponName", "expected a name (it is part of the weapon's store keys)");
+  CheckAtLeast(file, at, "weaponCashUpgradeCost", w.weaponCashUpgradeCost, 0, "a cost", report);
+  CheckAtLeast(file, at, "weaponGoldUpgradeCost", w.weaponGoldUpgradeCost, 0, "a cost", report);
+  CheckAtLeast(file, at, "weaponRank", w.weaponRank, 1, "a rank", report);
+  CheckAtLeast(file, at, "criticalHit", w.criticalHit, 0, "a critical hit chance", report);
+  CheckAbove(file, at, "reloadTime", w.reloadTime, "a reload time", report);
+  CheckAbove(file, at, "fireRate", w.fireRate, "a fire rate", report);
+  if (w.unlockedMap < 0 || w.unlockedMap > 31) {
+    report.Add(file, at + "/unlockedMap", "expected a map number from 0 to 31, found " + Number(w.unlockedMap));
+  }
+}
+
 void CheckWeapon(const std::string& file, const std::string& at, const WeaponInfo& w, ContentReport& report) {
+  CheckWeaponEconomy(file, at, w, report);
   CheckRange(file, at, "minPower", w.minPower, "currentPower", w.currentPower, "maxPower", w.maxPower, report);
   CheckRange(file, at, "minZoom", w.minZoom, "currentZoom", w.currentZoom, "maxZoom", w.maxZoom, report);
   CheckRange(file, at, "minStability", w.minStability, "currentStability", w.currentStability, "maxStability",
@@ -55,8 +84,29 @@ void CheckWeapon(const std::string& file, const std::string& at, const WeaponInf
   }
 }
 
+void CheckLevelRewards(const std::string& file, const std::string& at, const Level& level, ContentReport& report) {
+  CheckAtLeast(file, at, "gold", level.gold, 0, "a reward", report);
+  CheckAtLeast(file, at, "cash", level.cash, 0, "a reward", report);
+  CheckAtLeast(file, at, "headshotReward", level.headshotReward, 0, "a reward", report);
+  CheckAtLeast(file, at, "requiredZombies", level.requiredZombies, 1, "a zombie count", report);
+  CheckAtLeast(file, at, "zombieHealthIncrement", level.zombieHealthIncrement, 0.0f, "a health increment", report);
+}
+
+void CheckSupply(const std::string& file, const std::string& at, const SupplyInfo& supply, ContentReport& report) {
+  CheckAtLeast(file, at, "purchaseCost", supply.purchaseCost, 0, "a price", report);
+  CheckAtLeast(file, at, "skillAmount", supply.skillAmount, 1, "an amount", report);
+  if (supply.supplyType != SupplyType::RadarCells && supply.supplyType != SupplyType::SpankyBars) {
+    report.Add(file, at + "/supplyType",
+               "expected RadarCells or SpankyBars, found " + Number(static_cast<int32_t>(supply.supplyType)));
+  }
+  if (supply.buyWith != BuyWith::Gold && supply.buyWith != BuyWith::Cash) {
+    report.Add(file, at + "/buyWith", "expected Gold or Cash, found " + Number(static_cast<int32_t>(supply.buyWith)));
+  }
+}
+
 void CheckLevel(const std::string& file, const std::string& at, const Level& level, PrefabProbe& probe,
                 ContentReport& report) {
+  CheckLevelRewards(file, at, level, report);
   if (!level.LevelObject) {
     report.Add(file, at + "/LevelObject", "expected the level's prefab, found none");
     return;
@@ -87,10 +137,12 @@ void CheckWeaponsList(const WeaponsList& list, ContentReport& report) {
 }
 
 void CheckSuppliesList(const SuppliesList& list, ContentReport& report) {
+  if (list.suppliesInfo.empty()) report.Add(list.path, "/suppliesInfo", "expected at least one supply, found none");
   std::map<std::string, size_t> firstWithTitle;
   for (size_t i = 0; i < list.suppliesInfo.size(); ++i) {
     const SupplyInfo& supply = list.suppliesInfo[i];
     const std::string at = "/suppliesInfo/" + std::to_string(i);
+    CheckSupply(list.path, at, supply, report);
     if (supply.title.empty()) report.Add(list.path, at + "/title", "expected a title (it is the supply's store key)");
     auto [first, isNew] = firstWithTitle.emplace(supply.title, i);
     if (!isNew && !supply.title.empty()) {

@@ -8,6 +8,8 @@
 #include "engine/core/Assets.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/SceneFile.h"
+#include "game/content/AssetFileChecks.h"
+#include "game/content/AssetFiles.h"
 #include "game/content/CatalogueChecks.h"
 #include "game/content/ContentReport.h"
 #include "game/content/GameContent.h"
@@ -59,21 +61,6 @@ std::optional<std::vector<std::string>> ReadBuildList(ContentReport& report) {
   return scenes;
 }
 
-// Assets-relative paths of the JSON files below a folder, in a stable order.
-std::vector<std::string> JsonFilesUnder(const std::string& folder) {
-  std::vector<std::string> files;
-  std::error_code ec;
-  const std::filesystem::path root = Assets::Root();
-  for (auto it = std::filesystem::recursive_directory_iterator(root / folder, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file(ec) && it->path().extension() == ".json") {
-      files.push_back(it->path().lexically_relative(root).generic_string());
-    }
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 // Runs a load, turning what it throws into a problem line.
 template <class Load>
 void ReportLoadFailure(const std::string& file, Load load, ContentReport& report) {
@@ -86,14 +73,8 @@ void ReportLoadFailure(const std::string& file, Load load, ContentReport& report
   }
 }
 
-void CheckScenes(const std::vector<std::string>& scenes, ContentReport& report) {
-  for (const std::string& scene : scenes) {
-    for (const std::string& problem : ValidateSceneFile(scene)) report.AddLine(problem);
-  }
-}
-
 void CheckPrefabs(PrefabProbe& probe, ContentReport& report) {
-  for (const std::string& prefab : JsonFilesUnder(kPrefabs)) {
+  for (const std::string& prefab : AssetFilesUnder(kPrefabs, {".json"})) {
     ReportLoadFailure(prefab, [&] { probe.Build(prefab); }, report);
   }
 }
@@ -183,14 +164,14 @@ std::vector<std::string> ValidateContent() {
   ContentReport report;
   std::optional<std::vector<std::string>> scenes = ReadBuildList(report);
   int missionScenes = -1;
-  if (scenes) {
-    CheckScenes(*scenes, report);
-    if (scenes->size() >= kScenesBeforeMissions) missionScenes = static_cast<int>(scenes->size() - kScenesBeforeMissions);
+  CheckAssetFiles(scenes ? *scenes : std::vector<std::string>{}, report);
+  if (scenes && scenes->size() >= kScenesBeforeMissions) {
+    missionScenes = static_cast<int>(scenes->size() - kScenesBeforeMissions);
   }
   PrefabProbe probe;
   CheckPrefabs(probe, report);
   std::vector<std::shared_ptr<WeaponsList>> weaponLists;
-  for (const std::string& path : JsonFilesUnder(kCatalogues)) {
+  for (const std::string& path : AssetFilesUnder(kCatalogues, {".json"})) {
     if (std::shared_ptr<Asset> asset = LoadCatalogueFile(path, report)) {
       CheckCatalogue(asset, missionScenes, probe, weaponLists, report);
     }

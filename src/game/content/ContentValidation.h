@@ -6,7 +6,8 @@
 // Checks the content under the assets folder and returns one line per problem,
 // "file: /json/path: what was expected"; empty when the content is sound.
 // - build.json lists the start-up scene, the menu and one mission scene per map;
-//   every listed scene loads (engine scene validation).
+//   every listed scene, every scene under scenes/ and every clip, controller, audio
+//   recipe, material, texture, sprite and font loads (AssetFileChecks.h).
 // - every prefab under prefabs/ builds.
 // - every catalogue under catalogues/ (recursively) loads as the type its "type"
 //   field names and keeps its rules (CatalogueChecks.h); the shipped catalogues of
