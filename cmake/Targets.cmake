@@ -41,9 +41,7 @@ function(dr_tests dir)
   # compiler cache or an out-of-tree build may have made relative.
   target_compile_definitions(${program} PRIVATE DR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_test(NAME ${test_name} COMMAND ${program})
-  # The build folder: the shared ccache (base_dir) makes __FILE__ relative to it, and the
-  # tests find their fixtures beside their sources from __FILE__.
   set_tests_properties(${test_name} PROPERTIES
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     ENVIRONMENT "DR_ASSETS=${CMAKE_SOURCE_DIR}/assets;DR_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()
