@@ -14,10 +14,12 @@ class AgentCrowd {
  public:
   // Avoidance configurations by slot: low, medium and high sampling quality.
   static constexpr int kAvoidanceConfigs = 3;
-  // How far, in agent radii, an agent looks for neighbours. Detour's separation
-  // reaches as far: at 12 radii agents overlap a tenth as often but push each other
-  // off a shared goal and fail to arrive, so the range stays at 4.
-  static constexpr float kQueryRangeRadii = 4.0f;
+  // How far, in agent radii, an agent looks for neighbours. At 4 radii agents meet
+  // too late and overlap seven times as often; beyond 6 they pay for more avoidance
+  // sampling with no fewer overlaps. Detour's separation reaches as far, so agents
+  // drop it close to their goal (see NavigationSystem) to keep it from pushing
+  // neighbours off goals that lie within reach of each other.
+  static constexpr float kQueryRangeRadii = 6.0f;
 
   AgentCrowd(std::shared_ptr<NavMeshData> navMesh, int capacity);
   ~AgentCrowd();

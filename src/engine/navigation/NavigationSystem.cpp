@@ -23,6 +23,8 @@ constexpr float kResumeMargin = 0.25f;
 // An agent with no stopping distance has arrived this close to the end of its path.
 constexpr float kArrivalDistance = 0.1f;
 constexpr float kRestingSpeed = 0.05f;
+// Detour slows an agent over its last two radii to the goal.
+constexpr float kSlowDownRadii = 2.0f;
 
 float WrapDegrees(float degrees) { return std::remainder(degrees, 360.0f); }
 
@@ -132,7 +134,8 @@ dtCrowdAgentParams NavigationSystem::CrowdParams(const NavMeshAgent& agent) cons
   p.collisionQueryRange = agent.radius * AgentCrowd::kQueryRangeRadii;
   p.pathOptimizationRange = agent.radius * 30.0f;
   p.separationWeight = 2.0f;
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_TOPO;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+  if (agent.applied_.separating) p.updateFlags |= DT_CROWD_SEPARATION;
   if (agent.applied_.avoiding) {
     p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(agent.obstacleAvoidance) - 1);
@@ -140,8 +143,19 @@ dtCrowdAgentParams NavigationSystem::CrowdParams(const NavMeshAgent& agent) cons
   return p;
 }
 
+// Within its stopping distance and slow-down of the end of its path: where
+// separation, reaching as far as the neighbour range, would hold it off its goal.
+bool NavigationSystem::NearGoal(const NavMeshAgent& agent) const {
+  if (agent.slot_ < 0 || !agent.hasDestination_) return false;
+  const dtCrowdAgent& a = crowd_->Agent(agent.slot_);
+  return a.targetState == DT_CROWDAGENT_TARGET_VALID &&
+         AgentCrowd::RemainingPath(a) <= agent.stoppingDistance + agent.radius * kSlowDownRadii;
+}
+
 // Velocity sampling runs only while another agent is in range: it is the costly
 // part of steering, and alone it would keep the agent a radius off every wall.
+// Collisions are still resolved near the goal, so dropping separation there lets
+// agents settle on goals close together without sinking into one another.
 NavMeshAgent::AppliedParams NavigationSystem::WantedParams(const NavMeshAgent& agent) const {
   const bool crowded = agent.slot_ >= 0 && crowd_->Agent(agent.slot_).nneis > 0;
   return {agent.speed,
@@ -150,6 +164,7 @@ NavMeshAgent::AppliedParams NavigationSystem::WantedParams(const NavMeshAgent& a
           agent.height,
           agent.obstacleAvoidance,
           crowded && agent.obstacleAvoidance != ObstacleAvoidance::None,
+          !NearGoal(agent),
           agent.isStopped || agent.arrived_};
 }
 

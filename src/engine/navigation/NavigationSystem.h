@@ -43,8 +43,10 @@ class NavigationSystem : public EngineSystem {
   int64_t pathRequestCount() const { return pathRequests_; }
   int agentCount() const { return static_cast<int>(agents_.size()); }
   // Path requests served per frame: a base share plus one per this many agents.
+  // A chasing horde re-plans about six times a second per agent at 50 frames a
+  // second; a smaller share leaves the queue full and agents chase stale goals.
   static constexpr int kBasePathRequestsPerFrame = 4;
-  static constexpr int kAgentsPerExtraPathRequest = 16;
+  static constexpr int kAgentsPerExtraPathRequest = 4;
 
  private:
   friend class NavMeshAgent;
@@ -62,6 +64,7 @@ class NavigationSystem : public EngineSystem {
   bool Place(NavMeshAgent& agent, const glm::vec3& position);
   dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent) const;
   NavMeshAgent::AppliedParams WantedParams(const NavMeshAgent& agent) const;
+  bool NearGoal(const NavMeshAgent& agent) const;
   void FollowTransformChanges(NavMeshAgent& agent);
   void RetryJoin(NavMeshAgent& agent);
   void ApplyParams(NavMeshAgent& agent);

@@ -96,6 +96,26 @@ TEST_F(NavMeshAgentTest, ArrivalFiresOncePerDestination) {
   EXPECT_EQ(arrivedAt.size(), 2u);
 }
 
+// Neighbours keep apart on the way, yet goals closer together than the distance
+// at which they start keeping apart are still reached, with or without a
+// stopping distance.
+TEST_F(NavMeshAgentTest, NeighboursReachGoalsCloseTogether) {
+  for (float stoppingDistance : {0.0f, 1.0f}) {
+    SCOPED_TRACE(stoppingDistance);
+    SceneManager::CreateScene("yard");
+    Ground({0, 0, 0}, {20, 1, 20});
+    Bake();
+    int arrivals = 0;
+    for (float z : {-1.0f, 1.0f}) {
+      NavMeshAgent* agent = Agent("Walker", {-5, 0, z * 2.0f});
+      agent->stoppingDistance = stoppingDistance;
+      agent->onArrived.AddListener([&] { ++arrivals; });
+      agent->SetDestination({3, 0, z});
+    }
+    EXPECT_TRUE(StepUntil([&] { return arrivals == 2; }, 10.0f));
+  }
+}
+
 // A listener may disable its own agent and another one arriving in the same frame.
 TEST_F(NavMeshAgentTest, AnArrivalListenerMayDisableAgents) {
   Ground({0, 0, 0}, {20, 1, 20});
