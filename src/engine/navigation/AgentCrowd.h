@@ -15,8 +15,8 @@ class AgentCrowd {
   // Avoidance configurations by slot: low, medium and high sampling quality.
   static constexpr int kAvoidanceConfigs = 3;
   // How far, in agent radii, an agent looks for neighbours. At 4 radii agents meet
-  // too late and overlap seven times as often; beyond 6 they pay for more avoidance
-  // sampling with no fewer overlaps. Detour's separation reaches as far, so agents
+  // too late and overlap seven times as often as at 6; beyond 6 the extra avoidance
+  // sampling buys little. Detour's separation reaches as far, so agents
   // drop it close to their goal (see NavigationSystem) to keep it from pushing
   // neighbours off goals that lie within reach of each other.
   static constexpr float kQueryRangeRadii = 6.0f;

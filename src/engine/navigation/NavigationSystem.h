@@ -43,7 +43,7 @@ class NavigationSystem : public EngineSystem {
   int64_t pathRequestCount() const { return pathRequests_; }
   int agentCount() const { return static_cast<int>(agents_.size()); }
   // Path requests served per frame: a base share plus one per this many agents.
-  // A chasing horde re-plans about six times a second per agent at 50 frames a
+  // A chasing horde re-plans about seven times a second per agent at 50 frames a
   // second; a smaller share leaves the queue full and agents chase stale goals.
   static constexpr int kBasePathRequestsPerFrame = 4;
   static constexpr int kAgentsPerExtraPathRequest = 4;
