@@ -84,6 +84,8 @@ struct FieldCodec<std::string> {
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static const char* TypeLabel() { return "enum"; }
+  // A named enum reads from one of its names or the number of one of its declared values;
+  // anything else would leave a value no switch over the enum expects.
   static void Read(const Json& v, E& out, LoadContext& ctx, const std::string& path) {
     using U = std::underlying_type_t<E>;
     if constexpr (NamedEnum<E>) {
@@ -94,14 +96,24 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
             return;
           }
         }
-        std::string options;
-        for (auto& entry : EnumNames<E>::names) options += (options.empty() ? "" : ", ") + std::string(entry.second);
-        ctx.Fail(path, "expected one of " + options + ", found \"" + v.get<std::string>() + "\"");
+        ctx.Fail(path, "expected one of " + Options() + ", found \"" + v.get<std::string>() + "\"");
       }
     }
     U raw{};
     FieldCodec<U>::Read(v, raw, ctx, path);
+    if constexpr (NamedEnum<E>) {
+      bool declared = false;
+      for (auto& entry : EnumNames<E>::names) declared = declared || static_cast<U>(entry.first) == raw;
+      if (!declared) ctx.Fail(path, "expected one of " + Options() + ", found " + v.dump());
+    }
     out = static_cast<E>(raw);
+  }
+  static std::string Options() {
+    std::string options;
+    if constexpr (NamedEnum<E>) {
+      for (auto& entry : EnumNames<E>::names) options += (options.empty() ? "" : ", ") + std::string(entry.second);
+    }
+    return options;
   }
   static Json Write(E v) {
     if constexpr (NamedEnum<E>) {

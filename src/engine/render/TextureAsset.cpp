@@ -38,7 +38,7 @@ std::shared_ptr<Texture> FromDescription(const TextureDescription& d, const std:
     case TexturePattern::Noise:
       return Texture::Noise(size, d.scale, ColorAt(d, 0, glm::vec4(0, 0, 0, 1)), ColorAt(d, 1, glm::vec4(1.0f)), d.seed);
   }
-  // A pattern given by number reads as any value of the enum's type.
+  // The reader refuses numbers outside the enum; this keeps the function total.
   throw ContentError(assetPath, "/pattern", "expected image, solid, checker or noise");
 }
 
