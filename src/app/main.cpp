@@ -1,5 +1,6 @@
 // duskridge: the game, and its tools on the same start-up path.
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/GameSetup.h"
 #include "engine/all/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/Scene.h"
@@ -32,6 +34,21 @@ int ValidateContentCommand() {
   }
   std::cout << "content ok\n";
   return 0;
+}
+
+// Start-up content the engine reads itself (layers.json) stops the program when it is bad;
+// --validate-content lists it as its one problem.
+std::unique_ptr<Engine> StartEngine(const CommandLine& options, const std::filesystem::path& assetsFolder) {
+  try {
+    return std::make_unique<Engine>(Engine::Options{.assetsRoot = assetsFolder, .dataFolder = options.dataDir});
+  } catch (const ContentError& e) {
+    if (options.command == CommandLine::Command::ValidateContent) {
+      std::cout << e.what() << "\n1 content problem(s)\n";
+    } else {
+      std::cerr << "duskridge: cannot start: " << e.what() << "\n";
+    }
+    return nullptr;
+  }
 }
 
 int DumpSceneCommand(const std::string& scene) {
@@ -90,7 +107,9 @@ int main(int argc, char** argv) {
   if (!assets.error.empty()) return RefuseArguments(assets.error);
   RegisterAllTypes();
   if (options.headless) AudioSystem::UseNullBackend();
-  Engine engine(Engine::Options{.assetsRoot = assets.folder, .dataFolder = options.dataDir});
+  const std::unique_ptr<Engine> started = StartEngine(options, assets.folder);
+  if (!started) return 1;
+  Engine& engine = *started;
   if (std::string problem = CheckCommandLineTargets(options); !problem.empty()) return RefuseArguments(problem);
   InstallEngineServices(engine);
   switch (options.command) {

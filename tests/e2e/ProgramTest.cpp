@@ -143,6 +143,22 @@ TEST_F(Program, ValidateContentRefusesNavigationTheBakerCannotTake) {
       << grid.output;
 }
 
+TEST_F(Program, BadLayersStopTheGameAndTheCheckWithFileAndPath) {
+  const fs::path assets = dir / "assets";
+  fs::create_directories(assets);
+  std::ofstream(assets / "layers.json") << R"({"8": "Player", "32": "Past"})";
+  const std::string environment = "DR_ASSETS='" + assets.string() + "'";
+
+  ProgramRun game = Duskridge(DataDir() + " --headless --frames 1", environment);
+  EXPECT_EQ(game.exitCode, 1) << game.output;
+  EXPECT_NE(game.output.find("cannot start: layers.json: /32: expected a layer number"), std::string::npos)
+      << game.output;
+
+  ProgramRun check = Duskridge("--validate-content", environment);
+  EXPECT_EQ(check.exitCode, 1) << check.output;
+  EXPECT_NE(check.output.find("layers.json: /32"), std::string::npos) << check.output;
+}
+
 TEST_F(Program, HeadlessRunsFramesAndStops) {
   ProgramRun r = Duskridge(DataDir() + " --headless --frames 20");
   EXPECT_EQ(r.exitCode, 0) << r.output;

@@ -43,10 +43,17 @@ Engine::Engine(Options options)
       layers_(std::make_unique<LayerNames>()) {
   previous_ = current;
   current = this;
-  RegisterPrefabLoader();
-  std::error_code ec;
-  if (std::filesystem::exists(assetsRoot_ / "layers.json", ec)) Layers::LoadDefinitions("layers.json");
-  sceneState_ = std::make_unique<SceneManagerState>(*this);
+  // Start-up reads content through the current engine; an engine that fails to start
+  // must not stay current once its members are gone.
+  try {
+    RegisterPrefabLoader();
+    std::error_code ec;
+    if (std::filesystem::exists(assetsRoot_ / "layers.json", ec)) Layers::LoadDefinitions("layers.json");
+    sceneState_ = std::make_unique<SceneManagerState>(*this);
+  } catch (...) {
+    current = previous_;
+    throw;
+  }
 }
 
 Engine::~Engine() {

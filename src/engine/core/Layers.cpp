@@ -1,5 +1,6 @@
 #include "engine/core/Layers.h"
 
+#include <charconv>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -24,10 +25,8 @@ void Layers::LoadDefinitions(const std::string& assetPath) {
   if (!doc.is_object()) throw ContentError(assetPath, "", "expected an object of layer numbers to names");
   for (auto& [key, value] : doc.items()) {
     int layer = -1;
-    try {
-      layer = std::stoi(key);
-    } catch (const std::exception&) {
-    }
+    const auto [end, failure] = std::from_chars(key.data(), key.data() + key.size(), layer);
+    if (failure != std::errc() || end != key.data() + key.size()) layer = -1;
     if (layer < 0 || layer > 31 || !value.is_string()) {
       throw ContentError(assetPath, "/" + key, "expected a layer number 0..31 naming a text");
     }
