@@ -146,6 +146,7 @@ TEST_F(Program, ValidateContentRefusesNavigationTheBakerCannotTake) {
 TEST_F(Program, BadLayersStopTheGameAndTheCheckWithFileAndPath) {
   const fs::path assets = dir / "assets";
   fs::create_directories(assets);
+  std::ofstream(assets / "build.json") << R"({"scenes": []})";
   std::ofstream(assets / "layers.json") << R"({"8": "Player", "32": "Past"})";
   const std::string environment = "DR_ASSETS='" + assets.string() + "'";
 
