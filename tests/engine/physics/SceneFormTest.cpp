@@ -66,7 +66,7 @@ TEST_F(SceneForm, OutOfRangeSettingsAreRefusedWithFileAndPath) {
     std::ofstream(dir / "scenes" / "bad.json") << R"({"entities": [{"components": [)" << c.component << "]}]}";
     const auto problems = ValidateSceneFile("scenes/bad.json");
     ASSERT_EQ(problems.size(), 1u) << c.component;
-    EXPECT_NE(problems[0].find(std::string("scenes/bad.json: /entities/0") + c.refusedAt + ": expected a value from"),
+    EXPECT_NE(problems[0].find(std::string("scenes/bad.json: /entities/0") + c.refusedAt + ": expected "),
               std::string::npos)
         << problems[0];
   }

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "catalogues/supplies.json: /suppliesInfo/1/purchaseCost: expected a price of at least 0, found -250"},
         BrokenCase{"UnknownSupplyType",
                    [](auto& c) { c.Edit(kSupplies, [](json& d) { d["suppliesInfo"][1]["supplyType"] = 9; }); },
-                   "catalogues/supplies.json: /suppliesInfo/1/supplyType: expected RadarCells or SpankyBars, found 9"},
+                   "catalogues/supplies.json: /suppliesInfo/1/supplyType: expected one of RadarCells, SpankyBars, found 9"},
         BrokenCase{"NegativeUpgradeCost",
                    [](auto& c) { c.Edit(kPrimary, [](json& d) { d["weapons"][0]["weaponGoldUpgradeCost"] = -5; }); },
                    "catalogues/primary_weapons.json: /weapons/0/weaponGoldUpgradeCost: expected a cost of at least 0"},
