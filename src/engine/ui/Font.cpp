@@ -1,10 +1,13 @@
 #include "engine/ui/Font.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstddef>
 #include <utility>
 
-#include <stb_truetype.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_OUTLINE_H
 
 #include "engine/core/Assets.h"
 #include "engine/core/ContentError.h"
@@ -12,12 +15,26 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasSystem.h"
-#include "engine/ui/FontTables.h"
 #include "platform/files/Files.h"
 
+namespace {
+
+struct LibraryRelease {
+  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+};
+struct FaceRelease {
+  void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+
+}  // namespace
+
+// The font's bytes and its FreeType face. Each font has a library of its own, so a
+// font loading on a worker never shares FreeType state with one drawing on the game
+// thread. The face reads the bytes in place: they outlive it (members end in reverse).
 struct FontFace {
   std::vector<uint8_t> data;
-  stbtt_fontinfo info{};
+  std::unique_ptr<FT_LibraryRec_, LibraryRelease> library;
+  std::unique_ptr<FT_FaceRec_, FaceRelease> face;
   int ascent = 0;
   int descent = 0;
   int lineGap = 0;
@@ -27,6 +44,21 @@ struct FontFace {
 namespace {
 
 constexpr int kMaxPixelSize = 256;
+// A glyph image wider or taller than this many ems is a broken outline, not a letter.
+constexpr int kMaxGlyphEms = 4;
+
+bool OpenFace(FontFace& face) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) return false;
+  face.library.reset(library);
+  FT_Face opened = nullptr;
+  if (face.data.empty() ||
+      FT_New_Memory_Face(library, face.data.data(), static_cast<FT_Long>(face.data.size()), 0, &opened) != 0) {
+    return false;
+  }
+  face.face.reset(opened);
+  return FT_IS_SCALABLE(opened) && opened->units_per_EM > 0;
+}
 
 }  // namespace
 
@@ -40,15 +72,15 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> ttf, std::string* err
   std::shared_ptr<Font> font(new Font());
   FontFace& face = *font->face_;
   face.data = std::move(ttf);
-  // stb_truetype trusts every offset in the file; a damaged font must stop here.
-  std::string problem = face.data.size() > INT_MAX ? "expected a font under 2 GB" : FontTablesProblem(face.data);
-  if (problem.empty() && !stbtt_InitFont(&face.info, face.data.data(), 0)) problem = "expected a TrueType font";
-  if (!problem.empty()) {
-    if (error) *error = problem;
+  if (!OpenFace(face)) {
+    if (error) *error = "expected a TrueType font";
     return nullptr;
   }
-  stbtt_GetFontVMetrics(&face.info, &face.ascent, &face.descent, &face.lineGap);
-  face.unitsPerEm = 1.0f / stbtt_ScaleForMappingEmToPixels(&face.info, 1.0f);
+  const FT_Face f = face.face.get();
+  face.ascent = f->ascender;
+  face.descent = f->descender;
+  face.lineGap = std::max(0, f->height - (f->ascender - f->descender));
+  face.unitsPerEm = static_cast<float>(f->units_per_EM);
   return font;
 }
 
@@ -86,17 +118,25 @@ void Font::FlushAtlas() { atlas_.Flush(*texture_); }
 float Font::Scale(float size) const { return size / face_->unitsPerEm; }
 
 int Font::GlyphIndex(uint32_t codepoint) const {
-  return stbtt_FindGlyphIndex(&face_->info, static_cast<int>(std::min<uint32_t>(codepoint, 0x10FFFF)));
+  return static_cast<int>(FT_Get_Char_Index(face_->face.get(), codepoint));
 }
 
 float Font::Advance(int glyph, float size) const {
-  int advance = 0, bearing = 0;
-  stbtt_GetGlyphHMetrics(&face_->info, glyph, &advance, &bearing);
-  return advance * Scale(size);
+  FT_Fixed advance = 0;
+  if (glyph < 0 || FT_Get_Advance(face_->face.get(), static_cast<FT_UInt>(glyph), FT_LOAD_NO_SCALE, &advance) != 0) {
+    return 0.0f;
+  }
+  return static_cast<float>(advance) * Scale(size);
 }
 
 float Font::Kerning(int left, int right, float size) const {
-  return stbtt_GetGlyphKernAdvance(&face_->info, left, right) * Scale(size);
+  FT_Vector kern{0, 0};
+  if (left < 0 || right < 0 || !FT_HAS_KERNING(face_->face.get()) ||
+      FT_Get_Kerning(face_->face.get(), static_cast<FT_UInt>(left), static_cast<FT_UInt>(right), FT_KERNING_UNSCALED,
+                     &kern) != 0) {
+    return 0.0f;
+  }
+  return static_cast<float>(kern.x) * Scale(size);
 }
 
 float Font::Ascent(float size) const { return face_->ascent * Scale(size); }
@@ -110,21 +150,35 @@ const Font::GlyphImage& Font::Image(int glyph, int pixelSize) {
   return images_.emplace(key, Rasterise(glyph, pixelSize)).first->second;
 }
 
+// Unhinted outlines, as the layout places glyphs by unhinted advances; embedded
+// bitmaps are skipped so every size comes from the same outline.
 Font::GlyphImage Font::Rasterise(int glyph, int pixelSize) {
-  const float scale = Scale(static_cast<float>(pixelSize));
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  stbtt_GetGlyphBitmapBox(&face_->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+  const FT_Face f = face_->face.get();
+  if (glyph < 0 || FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
+      FT_Load_Glyph(f, static_cast<FT_UInt>(glyph), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+      f->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+    return {};
+  }
+  FT_BBox box{};
+  FT_Outline_Get_CBox(&f->glyph->outline, &box);
+  const long limit = static_cast<long>(kMaxGlyphEms) * pixelSize * 64;
+  if (box.xMax - box.xMin > limit || box.yMax - box.yMin > limit) return {};
+  if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
+  const FT_Bitmap& bitmap = f->glyph->bitmap;
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.pitch < 0 || bitmap.width == 0 || bitmap.rows == 0) return {};
   GlyphImage image;
-  image.size = {x1 - x0, y1 - y0};
-  image.bearing = {static_cast<float>(x0), static_cast<float>(-y1)};
-  if (image.size.x <= 0 || image.size.y <= 0) return {};
+  image.size = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
+  image.bearing = {static_cast<float>(f->glyph->bitmap_left), static_cast<float>(f->glyph->bitmap_top - image.size.y)};
   if (!atlas_.Allocate(image.size, image.atlasMin)) {
     if (!reportedFull_) Log::Error("UI font " + name + ": the glyph atlas is full; some text will not show");
     reportedFull_ = true;
     return {};
   }
-  scratch_.assign(static_cast<size_t>(image.size.x) * image.size.y, 0);
-  stbtt_MakeGlyphBitmap(&face_->info, scratch_.data(), image.size.x, image.size.y, image.size.x, scale, scale, glyph);
+  scratch_.resize(static_cast<size_t>(image.size.x) * image.size.y);
+  for (int row = 0; row < image.size.y; ++row) {
+    std::copy_n(bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch, image.size.x,
+                scratch_.begin() + static_cast<ptrdiff_t>(row) * image.size.x);
+  }
   atlas_.Write(image.atlasMin, image.size, scratch_.data());
   return image;
 }

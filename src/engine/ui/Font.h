@@ -15,7 +15,7 @@
 class Texture;
 struct FontFace;
 
-// A TrueType font read with stb_truetype. Metrics scale with the text size
+// A TrueType or OpenType font read with FreeType. Metrics scale with the text size
 // (units per em); glyph images are rasterised on first use at each pixel size
 // into a growing atlas texture, so any UTF-8 text the font covers draws crisply
 // at the size it appears on screen. Loads may run on a loading worker; glyph

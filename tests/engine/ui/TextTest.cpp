@@ -41,7 +41,7 @@ TEST(TextFont, WithoutTheShippedFontTheSystemDejaVuStandsIn) {
 TEST_F(TextFixture, BadFontBytesAreRefused) {
   std::string error;
   EXPECT_FALSE(Font::FromBytes({1, 2, 3, 4}, &error));
-  EXPECT_EQ(error.rfind("expected a TrueType font", 0), 0u) << error;
+  EXPECT_EQ(error, "expected a TrueType font");
   EXPECT_FALSE(Font::FromBytes({}, &error));
 }
 
