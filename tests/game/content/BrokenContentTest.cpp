@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "sprites/catalogues/maps/level_button.json: /rect"},
         BrokenCase{"TruncatedFont",
                    [](auto& c) { std::filesystem::resize_file(c.root() / "fonts/DejaVuSans.ttf", 2000); },
-                   "fonts/DejaVuSans.ttf: /: expected table"},
+                   "fonts/DejaVuSans.ttf: /: expected a TrueType font"},
         BrokenCase{"MissingSceneOfTheBuildList",
                    [](auto& c) { std::filesystem::remove(c.root() / "scenes/map2.json"); },
                    "scenes/map2.json: /: expected a readable file"}),
