@@ -27,9 +27,9 @@ class SceneManagerState;
 class Engine {
  public:
   struct Options {
-    std::filesystem::path assetsRoot;  // empty: $DR_ASSETS, else an "assets" folder found upward
-    std::filesystem::path dataFolder;  // empty: the platform's default data folder
-    bool developmentBuild = false;     // a development run: Debug::Break pauses
+    std::filesystem::path assetsRoot{};  // empty: $DR_ASSETS, else an "assets" folder found upward
+    std::filesystem::path dataFolder{};  // empty: the platform's default data folder
+    bool developmentBuild = false;       // a development run: Debug::Break pauses
   };
   // Why the game clock stands still apart from the game's own pause (a time
   // scale of 0). Each reason is held and lifted on its own and none touches the
