@@ -28,8 +28,8 @@ void UpdateDispatch(benchmark::State& state) {
   for (int i = 0; i < count; ++i) CreateEntity("e")->Add<Spinner>();
   engine.Step(0.016f, false);
   for (auto _ : state) engine.Step(0.016f, false);
-  state.counters["ns_per_component"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(UpdateDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -63,8 +63,8 @@ void MixedDispatch(benchmark::State& state) {
   }
   engine.Step(0.016f, false);
   for (auto _ : state) engine.Step(0.016f, false);
-  state.counters["ns_per_component"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * components, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * components,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(MixedDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

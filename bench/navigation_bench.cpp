@@ -12,10 +12,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
+#include "SteeringQuality.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -32,7 +33,6 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "platform/random/Random.h"
-#include "SteeringQuality.h"
 
 namespace {
 
@@ -219,13 +219,14 @@ void ChaseFrame(benchmark::State& state, bool physics) {
     chasers.push_back(chaser);
   }
   const int64_t requestsBefore = navigation.pathRequestCount();
-  MeasureFrames(state, count, [&] { engine.Step(kDt, false); },
-                [&](std::vector<glm::vec3>& at, std::vector<glm::vec3>& goals) {
-                  for (int i = 0; i < count; ++i) {
-                    at[i] = chasers[i]->transform().Position();
-                    goals[i] = chasers[i]->target->Position();
-                  }
-                });
+  MeasureFrames(
+      state, count, [&] { engine.Step(kDt, false); },
+      [&](std::vector<glm::vec3>& at, std::vector<glm::vec3>& goals) {
+        for (int i = 0; i < count; ++i) {
+          at[i] = chasers[i]->transform().Position();
+          goals[i] = chasers[i]->target->Position();
+        }
+      });
   state.counters["replans_per_agent_second"] =
       static_cast<double>(navigation.pathRequestCount() - requestsBefore) /
       (count * kDt * (kWarmUpFrames + static_cast<double>(state.iterations())));

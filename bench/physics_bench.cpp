@@ -118,8 +118,8 @@ void Sway(const std::vector<Transform*>& agents, int frame) {
 }
 
 void SetPerAgent(benchmark::State& state, int agents) {
-  state.counters["per_agent"] = benchmark::Counter(agents, benchmark::Counter::kIsIterationInvariantRate |
-                                                               benchmark::Counter::kInvert);
+  state.counters["per_agent"] =
+      benchmark::Counter(agents, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // One physics step of range(0) agents in their triggers; with range(1) = 1 the agents move first.

@@ -45,8 +45,9 @@ AssetsLocation FindAssetsFolder(const std::string& requested, const fs::path& pr
     std::error_code ec;
     if (IsAssetsFolder(folder)) return {fs::weakly_canonical(folder, ec), ""};
   }
-  return {{}, "cannot find the game's content folder beside the program, in its installed data folder or "
-              "above the working directory; name it with --assets DIR"};
+  return {{},
+          "cannot find the game's content folder beside the program, in its installed data folder or "
+          "above the working directory; name it with --assets DIR"};
 }
 
 fs::path ProgramFile(const char* argv0) {

@@ -7,18 +7,18 @@ union SDL_Event;
 class Engine;
 
 struct RunOptions {
-  bool headless = false;    // no window, no GL, nothing drawn
-  bool windowed = false;    // a window even where fullscreen is the default
+  bool headless = false;  // no window, no GL, nothing drawn
+  bool windowed = false;  // a window even where fullscreen is the default
   bool fullscreen = false;
-  bool stats = false;       // frame timings on stdout: a line a second and one for the run
-  int frames = -1;          // stop after this many frames; -1 runs until closed (one frame with a screenshot)
-  std::string screenshot;   // write the last frame here as PNG (offscreen when there is no display)
-  float fixedDt = 0.0f;     // seconds per frame; 0 follows the wall clock
+  bool stats = false;      // frame timings on stdout: a line a second and one for the run
+  int frames = -1;         // stop after this many frames; -1 runs until closed (one frame with a screenshot)
+  std::string screenshot;  // write the last frame here as PNG (offscreen when there is no display)
+  float fixedDt = 0.0f;    // seconds per frame; 0 follows the wall clock
   int width = 1280;
   int height = 720;
   std::function<void()> beforeFrame;
-  std::function<bool()> finished;                    // true ends the run
-  std::function<void(const SDL_Event&)> onEvent;     // window events for input
+  std::function<bool()> finished;                 // true ends the run
+  std::function<void(const SDL_Event&)> onEvent;  // window events for input
 };
 
 // Runs the engine frame by frame: window events, Engine::Step, present. Game

@@ -19,9 +19,9 @@ class FrameTimeHistogram {
   double Percentile(double fraction) const;
 
  private:
-  static constexpr double kLowest = 0.01;  // ms
+  static constexpr double kLowest = 0.01;                     // ms
   static constexpr double kLogGrowth = 0.009950330853168083;  // ln 1.01: each bin 1% wider than the last
-  static constexpr int kBins = 1621;       // up to 100 s
+  static constexpr int kBins = 1621;                          // up to 100 s
 
   std::array<uint32_t, kBins> counts_{};
   std::array<double, kBins> slowest_{};

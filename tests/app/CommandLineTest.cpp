@@ -7,8 +7,9 @@ namespace {
 ParsedCommandLine Parse(std::vector<std::string> args) { return ParseCommandLine(args); }
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-  auto p = Parse({"--headless", "--autoplay", "--missions", "3", "--seed", "42", "--scene", "gallery", "--frames",
-                  "60", "--screenshot", "out.png", "--data-dir", "/tmp/x", "--fixed-dt", "0.02", "--stats", "--assets", "content"});
+  auto p = Parse({"--headless", "--autoplay", "--missions", "3", "--seed", "42", "--scene", "gallery", "--frames", "60",
+                  "--screenshot", "out.png", "--data-dir", "/tmp/x", "--fixed-dt", "0.02", "--stats", "--assets",
+                  "content"});
   ASSERT_EQ(p.error, "");
   const CommandLine& o = p.options;
   EXPECT_TRUE(o.headless && o.autoplay && o.stats);

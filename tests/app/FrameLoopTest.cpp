@@ -132,20 +132,15 @@ TEST_F(FrameLoopTest, LosingFocusPausesTheWindowAndRegainingItNeverResumesThePau
   setenv("DR_VIDEO_DRIVER", "offscreen", 0);
   KeepVideoDriverLoaded();
   const std::vector<FocusScriptFrame> script = {
-      {{}, {}, true},
-      {false, {}, true},        // focus goes
-      {{}, {}, false},          // the window's pause
-      {true, {}, false},        // focus comes back
-      {{}, {}, true},
-      {{}, 0.0f, false},        // the game pauses itself
-      {false, {}, false},
-      {true, {}, false},        // focus back: the game's pause holds
-      {{}, {}, false},
-      {{}, 1.0f, true},         // the game resumes
-      {false, {}, true},
-      {{}, 0.0f, false},        // paused by the game while out of focus
-      {{}, 1.0f, false},        // resumed by the game: the window's pause still holds
-      {true, 0.0f, false},      // paused again, then focus comes back
+      {{}, {}, true},      {false, {}, true},  // focus goes
+      {{}, {}, false},                         // the window's pause
+      {true, {}, false},                       // focus comes back
+      {{}, {}, true},      {{}, 0.0f, false},  // the game pauses itself
+      {false, {}, false},  {true, {}, false},  // focus back: the game's pause holds
+      {{}, {}, false},     {{}, 1.0f, true},   // the game resumes
+      {false, {}, true},   {{}, 0.0f, false},  // paused by the game while out of focus
+      {{}, 1.0f, false},                       // resumed by the game: the window's pause still holds
+      {true, 0.0f, false},                     // paused again, then focus comes back
       {{}, {}, false},
   };
   std::vector<float> deltas;

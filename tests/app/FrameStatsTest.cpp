@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HistogramCase{"NoFrames", {}, 0, 0, 0},
                       HistogramCase{"OneSpikeInAHundredStaysOutOfTheP99", {{99, 10.0}, {1, 500.0}}, 14.9, 10.0, 500.0},
                       HistogramCase{"TwoSpikesInAHundredMakeTheP99", {{98, 10.0}, {2, 500.0}}, 19.8, 500.0, 500.0},
-                      HistogramCase{"TheRankOfTwoHundredFramesIsNotRoundedUp", {{198, 10.0}, {2, 500.0}}, 14.9, 10.0, 500.0},
+                      HistogramCase{
+                          "TheRankOfTwoHundredFramesIsNotRoundedUp", {{198, 10.0}, {2, 500.0}}, 14.9, 10.0, 500.0},
                       HistogramCase{"EvenFramesGiveTheirOwnTime", {{60, 16.6}}, 16.6, 16.6, 16.6},
                       HistogramCase{"BeyondTheLastBinIsTheWorstFrame", {{1, 250000.0}}, 250000.0, 250000.0, 250000.0},
                       HistogramCase{"BelowTheFirstBin", {{10, 0.001}}, 0.001, 0.001, 0.001}),

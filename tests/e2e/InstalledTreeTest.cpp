@@ -15,8 +15,8 @@ TEST_F(Program, BuildTreeProgramRunsFromAnotherFolder) {
 
 TEST_F(Program, InstalledTreeRunsHeadlessFromAnotherFolder) {
   const fs::path prefix = dir / "prefix";
-  ProgramRun install = RunCommand(std::string("'") + DR_CMAKE + "' --install '" + DR_BUILD_DIR + "' --prefix '" +
-                                  prefix.string() + "'");
+  ProgramRun install =
+      RunCommand(std::string("'") + DR_CMAKE + "' --install '" + DR_BUILD_DIR + "' --prefix '" + prefix.string() + "'");
   ASSERT_EQ(install.exitCode, 0) << install.output;
   ASSERT_TRUE(fs::exists(prefix / "share" / "duskridge" / "assets" / "build.json"));
   const fs::path installed = prefix / "bin" / "duskridge";

@@ -34,9 +34,8 @@ inline ProgramRun Duskridge(const std::string& args, const std::string& environm
 class Program : public ::testing::Test {
  protected:
   Program() {
-    dir = std::filesystem::temp_directory_path() /
-          ("dr-e2e-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() / ("dr-e2e-" + std::to_string(::getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }

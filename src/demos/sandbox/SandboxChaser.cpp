@@ -20,7 +20,9 @@ constexpr float kMovingSpeed = 0.25f;
 // hovering at the edge does not count as arriving over and over.
 constexpr float kReachHysteresis = 0.5f;
 
-float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+  return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
 
 }  // namespace
 

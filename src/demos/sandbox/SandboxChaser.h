@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
 
 class Animator;
 class AudioSource;
@@ -21,8 +21,8 @@ class SandboxChaser : public Component {
   Ref<Entity> target;
   float startDelay = 1.0f;
   float reachDistance = 1.5f;
-  float attackInterval = 1.5f;  // seconds between swings while near the target
-  float runSpeed = 2.5f;        // agents this fast or faster run, slower ones walk
+  float attackInterval = 1.5f;             // seconds between swings while near the target
+  float runSpeed = 2.5f;                   // agents this fast or faster run, slower ones walk
   std::shared_ptr<AudioClip> growlSound;   // when the chase begins
   std::shared_ptr<AudioClip> strikeSound;  // when a swing lands (the attack clip's Strike event)
 

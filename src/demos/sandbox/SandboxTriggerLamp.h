@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Reflection.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
 #include "engine/render/Material.h"
 
 class Light;

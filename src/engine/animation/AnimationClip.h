@@ -25,8 +25,9 @@ enum class ChannelProperty { Position, Rotation, Scale };
 
 template <>
 struct EnumNames<ChannelProperty> {
-  static constexpr std::pair<ChannelProperty, const char*> names[] = {
-      {ChannelProperty::Position, "Position"}, {ChannelProperty::Rotation, "Rotation"}, {ChannelProperty::Scale, "Scale"}};
+  static constexpr std::pair<ChannelProperty, const char*> names[] = {{ChannelProperty::Position, "Position"},
+                                                                      {ChannelProperty::Rotation, "Rotation"},
+                                                                      {ChannelProperty::Scale, "Scale"}};
 };
 
 struct ClipKey {

@@ -6,8 +6,7 @@
 #include "engine/core/Reflection.h"
 
 void InvokeAnimationEvent(Entity& entity, const AnimationClip& clip, const ClipEvent& event) {
-  const SceneArgument argument =
-      event.text.empty() ? SceneArgument(event.argument) : SceneArgument(event.text);
+  const SceneArgument argument = event.text.empty() ? SceneArgument(event.argument) : SceneArgument(event.text);
   bool received = false;
   // By index and re-checked: a receiver may add components to the entity.
   for (size_t i = 0; i < entity.components().size(); ++i) {

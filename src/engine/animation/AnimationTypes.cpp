@@ -3,8 +3,8 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorParameterSetter.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorParameterSetter.h"
 
 void RegisterAnimationTypes() {
   TypeRegistry& registry = TypeRegistry::Get();

@@ -58,9 +58,9 @@ bool Animator::Bind() {
     bindings_.push_back(state.clip ? rig_.Bind(state.clip) : ClipBinding{});
   }
   for (const AnimatorParameter& p : controller->parameters) {
-    values_.push_back(p.type == AnimatorParameterType::Int ? p.defaultValue
+    values_.push_back(p.type == AnimatorParameterType::Int    ? p.defaultValue
                       : p.type == AnimatorParameterType::Bool ? (p.defaultBool ? 1 : 0)
-                                                             : 0);
+                                                              : 0);
     floats_.push_back(p.type == AnimatorParameterType::Float ? p.defaultFloat : 0.0f);
   }
   current_.state = controller->defaultStateIndex();
@@ -141,9 +141,7 @@ WrapMode Animator::StateWrap(int state) const {
   return controller->states[state].loop ? WrapMode::Loop : WrapMode::Once;
 }
 
-float Animator::normalizedTime() const {
-  return EnsureBound() ? current_.time / ClipLength(current_.state) : 0.0f;
-}
+float Animator::normalizedTime() const { return EnsureBound() ? current_.time / ClipLength(current_.state) : 0.0f; }
 
 void Animator::AdvancePlayback(Playback& playback, float step) {
   const AnimatorState& state = controller->states[playback.state];

@@ -128,7 +128,8 @@ void AnimatorController::Resolve(const std::string& assetPath) {
       const std::string cat = at + "/conditions/" + std::to_string(c);
       condition.parameterIndex = FindParameter(condition.parameter);
       if (condition.parameterIndex < 0) {
-        throw ContentError(assetPath, cat + "/parameter", "expected a parameter name, found \"" + condition.parameter + "\"");
+        throw ContentError(assetPath, cat + "/parameter",
+                           "expected a parameter name, found \"" + condition.parameter + "\"");
       }
       const AnimatorParameterType type = parameters[condition.parameterIndex].type;
       if (!ModeFits(type, condition.mode)) throw ContentError(assetPath, cat + "/mode", ModesFor(type));
@@ -137,18 +138,19 @@ void AnimatorController::Resolve(const std::string& assetPath) {
 }
 
 void RegisterAnimatorControllerLoader() {
-  Assets::RegisterLoader(typeid(AnimatorController), [](const std::filesystem::path& file, const std::string& assetPath) {
-    std::ifstream in(file);
-    if (!in) throw ContentError(assetPath, "", "expected a readable controller file");
-    Json doc = Json::parse(in, nullptr, false);
-    if (doc.is_discarded()) throw ContentError(assetPath, "", "expected well-formed JSON");
-    auto controller = std::make_shared<AnimatorController>();
-    LoadContext ctx(assetPath);
-    ReadFields(TypeRegistry::Get().Register<AnimatorController>(), controller.get(), doc, ctx, "", {"name"});
-    controller->Resolve(assetPath);
-    controller->name = doc.contains("name") && doc["name"].is_string()
-                           ? doc["name"].get<std::string>()
-                           : std::filesystem::path(assetPath).stem().string();
-    return std::shared_ptr<Asset>(controller);
-  });
+  Assets::RegisterLoader(
+      typeid(AnimatorController), [](const std::filesystem::path& file, const std::string& assetPath) {
+        std::ifstream in(file);
+        if (!in) throw ContentError(assetPath, "", "expected a readable controller file");
+        Json doc = Json::parse(in, nullptr, false);
+        if (doc.is_discarded()) throw ContentError(assetPath, "", "expected well-formed JSON");
+        auto controller = std::make_shared<AnimatorController>();
+        LoadContext ctx(assetPath);
+        ReadFields(TypeRegistry::Get().Register<AnimatorController>(), controller.get(), doc, ctx, "", {"name"});
+        controller->Resolve(assetPath);
+        controller->name = doc.contains("name") && doc["name"].is_string()
+                               ? doc["name"].get<std::string>()
+                               : std::filesystem::path(assetPath).stem().string();
+        return std::shared_ptr<Asset>(controller);
+      });
 }

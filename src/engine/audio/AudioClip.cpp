@@ -13,8 +13,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<int16_t> interleav
 
 std::shared_ptr<AudioClip> AudioClip::FromFloats(const std::vector<float>& mono, int frequency) {
   std::vector<int16_t> pcm(mono.size());
-  std::transform(mono.begin(), mono.end(), pcm.begin(), [](float s) {
-    return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-  });
+  std::transform(mono.begin(), mono.end(), pcm.begin(),
+                 [](float s) { return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
   return FromSamples(std::move(pcm), 1, frequency);
 }

@@ -17,7 +17,8 @@ float SpatialGain(const ListenerPose& listener, const glm::vec3& sourcePosition,
                   float maxDistance) {
   const float blend = std::clamp(spatialBlend, 0.0f, 1.0f);
   if (blend <= 0.0f) return 1.0f;
-  const float attenuation = DistanceAttenuation(glm::length(sourcePosition - listener.position), minDistance, maxDistance);
+  const float attenuation =
+      DistanceAttenuation(glm::length(sourcePosition - listener.position), minDistance, maxDistance);
   return 1.0f + (attenuation - 1.0f) * blend;
 }
 

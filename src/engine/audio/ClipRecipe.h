@@ -25,7 +25,8 @@ enum class SweepCurve { Exponential, Linear };
 
 template <>
 struct EnumNames<SoundSource> {
-  static constexpr std::pair<SoundSource, const char*> names[] = {{SoundSource::Tone, "tone"}, {SoundSource::Noise, "noise"}};
+  static constexpr std::pair<SoundSource, const char*> names[] = {{SoundSource::Tone, "tone"},
+                                                                  {SoundSource::Noise, "noise"}};
 };
 template <>
 struct EnumNames<Waveform> {
@@ -97,9 +98,9 @@ struct LayerRecipe {
   float gain = 1.0f;
   float drive = 0.0f;  // soft saturation
   int repeat = 1;
-  float interval = 0.0f;    // seconds between repeats
-  float repeatGain = 1.0f;  // gain factor per repeat
-  float repeatPitch = 0.0f; // semitones per repeat
+  float interval = 0.0f;     // seconds between repeats
+  float repeatGain = 1.0f;   // gain factor per repeat
+  float repeatPitch = 0.0f;  // semitones per repeat
   std::string notes;
   float step = 0.25f;
   static void Reflect(TypeBuilder<LayerRecipe>& t);

@@ -40,7 +40,8 @@ std::vector<Sounding> SoundingsOf(const LayerRecipe& layer, const ClipRecipe& re
   const uint32_t seed = recipe.seed * 7919u + static_cast<uint32_t>(index) * 104729u;
   if (!layer.notes.empty()) {
     auto notes = ParseNoteSequence(layer.notes);
-    if (!notes) throw ContentError(file, "/layers/" + std::to_string(index) + "/notes", "expected notes like \"A3 - C4 .\"");
+    if (!notes)
+      throw ContentError(file, "/layers/" + std::to_string(index) + "/notes", "expected notes like \"A3 - C4 .\"");
     for (const SequencedNote& note : *notes) {
       for (float hz : note.frequencies) {
         const float start = layer.start + note.startStep * layer.step;
@@ -79,8 +80,8 @@ void RenderSounding(const LayerRecipe& layer, const Sounding& s, float rate, std
       sample = noise.Next();
     } else {
       float hz = Sweep(layer.sweep, s.frequency, frequencyEnd, progress);
-      const float bend = layer.vibratoDepth * std::sin(6.2831853f * layer.vibratoRate * t) +
-                         layer.wobbleDepth * wobble.At(t);
+      const float bend =
+          layer.vibratoDepth * std::sin(6.2831853f * layer.vibratoRate * t) + layer.wobbleDepth * wobble.At(t);
       hz *= std::pow(2.0f, bend / 12.0f);
       const float step = std::min(hz / rate, 0.5f);
       sample = OscillatorSample(layer.wave, phase, step);

@@ -15,16 +15,13 @@ float SynthRandom::Unit() {
 float NoiseGenerator::Next() {
   const float white = random_.Signed();
   switch (color_) {
-    case NoiseColor::White:
-      return white;
+    case NoiseColor::White: return white;
     case NoiseColor::Pink:  // Paul Kellet's economy filter
       b0_ = 0.99765f * b0_ + white * 0.0990460f;
       b1_ = 0.96300f * b1_ + white * 0.2965164f;
       b2_ = 0.57000f * b2_ + white * 1.0526913f;
       return (b0_ + b1_ + b2_ + white * 0.1848f) * 0.3f;
-    case NoiseColor::Brown:
-      b0_ = (b0_ + 0.02f * white) / 1.02f;
-      return b0_ * 3.5f;
+    case NoiseColor::Brown: b0_ = (b0_ + 0.02f * white) / 1.02f; return b0_ * 3.5f;
   }
   return white;
 }
@@ -52,12 +49,9 @@ float Fall(float x) { return x >= 1.0f ? 0.0f : (1.0f - x) * std::exp(-4.0f * x)
 
 float OscillatorSample(Waveform wave, float phase, float step) {
   switch (wave) {
-    case Waveform::Sine:
-      return std::sin(glm::two_pi<float>() * phase);
-    case Waveform::Triangle:
-      return 4.0f * std::abs(phase - 0.5f) - 1.0f;
-    case Waveform::Saw:
-      return 2.0f * phase - 1.0f - PolyBlep(phase, step);
+    case Waveform::Sine: return std::sin(glm::two_pi<float>() * phase);
+    case Waveform::Triangle: return 4.0f * std::abs(phase - 0.5f) - 1.0f;
+    case Waveform::Saw: return 2.0f * phase - 1.0f - PolyBlep(phase, step);
     case Waveform::Square: {
       const float square = phase < 0.5f ? 1.0f : -1.0f;
       return square + PolyBlep(phase, step) - PolyBlep(std::fmod(phase + 0.5f, 1.0f), step);
@@ -74,8 +68,7 @@ void Biquad::SetCutoff(float hz) {
   const float a0 = 1.0f + alpha;
   float b0 = 1, b1 = 0, b2 = 0;
   switch (kind_) {
-    case FilterKind::None:
-      return;
+    case FilterKind::None: return;
     case FilterKind::Lowpass:
       b0 = b2 = (1.0f - cosw) * 0.5f;
       b1 = 1.0f - cosw;

@@ -15,7 +15,8 @@ struct Reader {
   size_t at = 0;
   bool Has(size_t n) const { return n <= bytes.size() - at; }
   uint32_t U32(size_t offset) const {
-    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 | static_cast<uint32_t>(bytes[offset + 3]) << 24;
+    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+           static_cast<uint32_t>(bytes[offset + 3]) << 24;
   }
   uint16_t U16(size_t offset) const { return static_cast<uint16_t>(bytes[offset] | bytes[offset + 1] << 8); }
   bool Tag(size_t offset, const char* tag) const { return std::memcmp(&bytes[offset], tag, 4) == 0; }

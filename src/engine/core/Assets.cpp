@@ -44,7 +44,7 @@ std::shared_ptr<Asset> LoadReflectedAsset(const TypeInfo& type, const std::files
   LoadContext ctx(assetPath);
   ReadFields(type, asset.get(), doc, ctx, "", {"name"});
   asset->name = doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>()
-                                                                 : std::filesystem::path(assetPath).stem().string();
+                                                                : std::filesystem::path(assetPath).stem().string();
   return asset;
 }
 

@@ -9,7 +9,9 @@ class ContentError : public std::runtime_error {
  public:
   ContentError(std::string file, std::string jsonPath, std::string expected)
       : std::runtime_error(file + ": " + (jsonPath.empty() ? "/" : jsonPath) + ": " + expected),
-        file_(std::move(file)), jsonPath_(std::move(jsonPath)), expected_(std::move(expected)) {}
+        file_(std::move(file)),
+        jsonPath_(std::move(jsonPath)),
+        expected_(std::move(expected)) {}
   const std::string& file() const { return file_; }
   const std::string& jsonPath() const { return jsonPath_; }
   const std::string& expected() const { return expected_; }

@@ -9,12 +9,12 @@ class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual int Order() const { return 0; }
-  virtual void PreUpdate() {}              // before any FixedUpdate/Update of the frame (input)
-  virtual void FixedStep(float dt) {}      // after the components' FixedUpdate of one physics step
-  virtual void PostUpdate() {}             // after Update and routines, before LateUpdate
-  virtual void PostLateUpdate() {}         // after LateUpdate
-  virtual void Render() {}                 // drawing, only in frames that render
-  virtual void EndFrame() {}               // after destruction and scene changes
+  virtual void PreUpdate() {}          // before any FixedUpdate/Update of the frame (input)
+  virtual void FixedStep(float dt) {}  // after the components' FixedUpdate of one physics step
+  virtual void PostUpdate() {}         // after Update and routines, before LateUpdate
+  virtual void PostLateUpdate() {}     // after LateUpdate
+  virtual void Render() {}             // drawing, only in frames that render
+  virtual void EndFrame() {}           // after destruction and scene changes
   virtual void OnSceneLoaded(Scene& scene) {}
   virtual void OnSceneUnloading(Scene& scene) {}
 };

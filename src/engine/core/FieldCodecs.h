@@ -242,8 +242,8 @@ struct FieldCodec<std::shared_ptr<A>> {
 
 // A plain record nested in a field: a JSON object of its own fields.
 template <class R>
-  requires(Reflected<R> && !std::is_base_of_v<Component, R> && !std::is_base_of_v<SceneEventBase, R>)
-struct FieldCodec<R> {
+requires(Reflected<R> && !std::is_base_of_v<Component, R> &&
+         !std::is_base_of_v<SceneEventBase, R>) struct FieldCodec<R> {
   static std::string TypeLabel() { return TypeName<R>(); }
   static void Read(const Json& v, R& out, LoadContext& ctx, const std::string& path) {
     ReadFields(TypeRegistry::Get().Register<R>(), &out, v, ctx, path);
@@ -266,8 +266,7 @@ struct ArgumentOf<void> {
   static constexpr const char* label = "";
 };
 template <class A>
-  requires std::is_integral_v<A> && (!std::is_same_v<A, bool>)
-struct ArgumentOf<A> {
+requires std::is_integral_v<A> &&(!std::is_same_v<A, bool>)struct ArgumentOf<A> {
   static constexpr const char* label = "int";
   static A From(const SceneArgument& a) {
     if (auto* i = std::get_if<int>(&a)) return static_cast<A>(*i);
@@ -276,7 +275,7 @@ struct ArgumentOf<A> {
   }
 };
 template <class A>
-  requires std::is_floating_point_v<A>
+requires std::is_floating_point_v<A>
 struct ArgumentOf<A> {
   static constexpr const char* label = "float";
   static A From(const SceneArgument& a) {
@@ -302,7 +301,7 @@ struct ArgumentOf<std::string> {
   }
 };
 template <class P>
-  requires std::is_pointer_v<P> && std::is_base_of_v<Object, std::remove_pointer_t<P>>
+requires std::is_pointer_v<P> && std::is_base_of_v<Object, std::remove_pointer_t<P>>
 struct ArgumentOf<P> {
   static constexpr const char* label = "reference";
   static P From(const SceneArgument& a) {

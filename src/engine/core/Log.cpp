@@ -65,8 +65,11 @@ void Log::RemoveSink(int id) {
 }
 
 LogCapture::LogCapture(bool silence) {
-  id_ = Log::AddSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); },
-                     silence);
+  id_ = Log::AddSink(
+      [this](LogLevel level, std::string_view text) {
+        lines_.push_back({level, std::string(text)});
+      },
+      silence);
 }
 
 LogCapture::~LogCapture() { Log::RemoveSink(id_); }

@@ -20,8 +20,8 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
-#include "engine/core/Entity.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 
@@ -56,8 +56,8 @@ class TypeInfo {
   std::vector<OperationInfo> operations;
   std::vector<const TypeInfo*> bases;
   std::function<std::unique_ptr<Component>()> createComponent;  // components only
-  uint8_t tickHooks = kTickAll;                                  // components only: the ticks it overrides
-  std::function<std::shared_ptr<Asset>()> createAsset;         // reflected content assets only
+  uint8_t tickHooks = kTickAll;                                 // components only: the ticks it overrides
+  std::function<std::shared_ptr<Asset>()> createAsset;          // reflected content assets only
 
   const FieldInfo* FindField(std::string_view fieldName) const;
   const OperationInfo* FindOperation(std::string_view operationName) const;
@@ -68,7 +68,9 @@ template <class T>
 class TypeBuilder;
 
 template <class T>
-concept Reflected = requires(TypeBuilder<T>& b) { T::Reflect(b); };
+concept Reflected = requires(TypeBuilder<T>& b) {
+  T::Reflect(b);
+};
 
 // Every reflected type, by name and by C++ type. Types register once at start-up
 // (each library has a Register...Types function); lookups are read-only afterwards.
@@ -97,7 +99,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+  EnumNames<E>::names;
+};
 
 // Reads and writes one field type in content JSON.
 template <class M, class = void>
@@ -150,7 +154,10 @@ void CheckRange(const M& value, const FieldRange& range, LoadContext& ctx, const
   } else if constexpr (std::is_arithmetic_v<M>) {
     const double v = static_cast<double>(value);
     if (!(v >= range.min && v <= range.max)) ctx.Fail(path, RangeProblem(range, ShortestText(value)));
-  } else if constexpr (requires { value.length(); value[0]; }) {
+  } else if constexpr (requires {
+                         value.length();
+                         value[0];
+                       }) {
     for (int i = 0; i < value.length(); ++i) CheckRange(value[i], range, ctx, path + "/" + std::to_string(i));
   } else {
     for (size_t i = 0; i < value.size(); ++i) CheckRange(value[i], range, ctx, path + "/" + std::to_string(i));

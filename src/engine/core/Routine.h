@@ -1,8 +1,8 @@
 #pragma once
 
 #include <coroutine>
-#include <exception>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -15,10 +15,16 @@
 //   co_await NextFrame{};
 //   co_await WaitUntil{pred};
 //   co_await OtherRoutine();      runs the other routine to its end, yields its value
-struct WaitSeconds { float seconds; };
-struct WaitRealSeconds { float seconds; };
+struct WaitSeconds {
+  float seconds;
+};
+struct WaitRealSeconds {
+  float seconds;
+};
 struct NextFrame {};
-struct WaitUntil { std::function<bool()> predicate; };
+struct WaitUntil {
+  std::function<bool()> predicate;
+};
 
 class RoutinePromiseBase;
 

@@ -63,8 +63,8 @@ void ReadSceneListeners(const Json& v, std::vector<SceneListener>& out, LoadCont
     const TypeInfo* type = TypeRegistry::Get().Find(out[i].component);
     if (!type) ctx.Fail(at + "/component", "expected a known component type, found \"" + out[i].component + "\"");
     if (!type->FindOperation(out[i].operation)) {
-      ctx.Fail(at + "/operation", "expected an operation of " + out[i].component + ", found \"" +
-                                      out[i].operation + "\"");
+      ctx.Fail(at + "/operation",
+               "expected an operation of " + out[i].component + ", found \"" + out[i].operation + "\"");
     }
     if (entry.contains("argument")) out[i].argument = ReadArgument(entry["argument"], ctx, at + "/argument", out, i);
   }
@@ -73,8 +73,8 @@ void ReadSceneListeners(const Json& v, std::vector<SceneListener>& out, LoadCont
 Json WriteSceneListeners(const std::vector<SceneListener>& listeners) {
   Json out = Json::array();
   for (const SceneListener& l : listeners) {
-    Json entry{{"target", FieldCodec<Ref<Entity>>::Write(l.target)}, {"component", l.component},
-               {"operation", l.operation}};
+    Json entry{
+        {"target", FieldCodec<Ref<Entity>>::Write(l.target)}, {"component", l.component}, {"operation", l.operation}};
     std::visit(
         [&](auto& a) {
           using A = std::decay_t<decltype(a)>;

@@ -29,7 +29,8 @@ class Scope : public LoadContext {
   Entity* ResolveEntity(std::string_view id, const std::string& path) override {
     size_t slash = id.find('/');
     auto it = entities_.find(std::string(id.substr(0, slash)));
-    if (it == entities_.end()) Fail(path, "expected the id of an entity in this file, found \"" + std::string(id) + "\"");
+    if (it == entities_.end())
+      Fail(path, "expected the id of an entity in this file, found \"" + std::string(id) + "\"");
     if (slash == std::string_view::npos) return it->second;
     Entity* child = it->second->FindChild(id.substr(slash + 1));
     if (!child) Fail(path, "expected a child path under \"" + it->first + "\", found \"" + std::string(id) + "\"");
@@ -110,9 +111,9 @@ class Builder {
   }
 
   static void CheckKeys(const Json& node, Scope& scope, const std::string& path) {
-    static const std::vector<std::string> known = {"id",    "name",     "tag",        "layer",    "active",
-                                                   "position", "rotation", "scale",   "components", "children",
-                                                   "prefab",  "overrides"};
+    static const std::vector<std::string> known = {"id",         "name",     "tag",      "layer",
+                                                   "active",     "position", "rotation", "scale",
+                                                   "components", "children", "prefab",   "overrides"};
     for (auto& [key, value] : node.items()) {
       if (std::find(known.begin(), known.end(), key) == known.end()) {
         scope.Fail(path + "/" + key, "expected an entity property (no property \"" + key + "\")");

@@ -3,11 +3,11 @@
 #include <fstream>
 
 #include "engine/core/Assets.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HookPass.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManagerState.h"
 
@@ -148,11 +148,10 @@ std::shared_ptr<AsyncOperation> SceneManagerState::LoadAsync(int buildIndex) {
   }
   std::string path = list[buildIndex];
   AsyncOperation* raw = op.get();
-  background_.push_back(
-      {buildIndex, op, std::async(std::launch::async, [this, path, raw] {
-        const Engine::ThreadScope scope(engine_);
-        return Prepare(path, raw);
-      })});
+  background_.push_back({buildIndex, op, std::async(std::launch::async, [this, path, raw] {
+                           const Engine::ThreadScope scope(engine_);
+                           return Prepare(path, raw);
+                         })});
   return op;
 }
 

@@ -4,8 +4,8 @@
 
 // The clock values one engine keeps; the engine's frame loop writes them.
 struct TimeState {
-  float time = 0.0f;                 // scaled seconds since start
-  float deltaTime = 0.0f;            // scaled seconds of this frame (fixed step inside FixedUpdate)
+  float time = 0.0f;       // scaled seconds since start
+  float deltaTime = 0.0f;  // scaled seconds of this frame (fixed step inside FixedUpdate)
   float unscaledTime = 0.0f;
   float unscaledDeltaTime = 0.0f;
   float realtimeSinceStartup = 0.0f;

@@ -24,16 +24,25 @@ class Transform {
   const glm::vec3& LocalPosition() const { return localPosition_; }
   const glm::quat& LocalRotation() const { return localRotation_; }
   const glm::vec3& LocalScale() const { return localScale_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; Touch(); }
-  void SetLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); Touch(); }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; Touch(); }
-  glm::vec3 LocalEulerAngles() const;               // degrees
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Touch();
+  }
+  void SetLocalRotation(const glm::quat& r) {
+    localRotation_ = glm::normalize(r);
+    Touch();
+  }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    Touch();
+  }
+  glm::vec3 LocalEulerAngles() const;  // degrees
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
   glm::vec3 Position() const;
   glm::quat Rotation() const;
   glm::vec3 LossyScale() const;
-  glm::vec3 EulerAngles() const;                    // degrees
+  glm::vec3 EulerAngles() const;  // degrees
   void SetPosition(const glm::vec3& p);
   void SetRotation(const glm::quat& r);
   void SetEulerAngles(const glm::vec3& degrees);

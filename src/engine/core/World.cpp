@@ -8,7 +8,9 @@ Entity* CreateEntity(std::string name, Entity* parent) {
   return scene.CreateEntity(std::move(name), parent);
 }
 
-Entity* Instantiate(const Prefab& prefab, Entity* parent) { return InstantiatePrefab(prefab, parent, nullptr, nullptr); }
+Entity* Instantiate(const Prefab& prefab, Entity* parent) {
+  return InstantiatePrefab(prefab, parent, nullptr, nullptr);
+}
 
 Entity* Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation, Entity* parent) {
   return InstantiatePrefab(prefab, parent, &position, &rotation);

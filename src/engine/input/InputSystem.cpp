@@ -68,15 +68,9 @@ bool InputSystem::ApplyUntilConflict(const Event& event, std::bitset<kSlots>& ch
       held_[event.slot] = event.down;
       (event.down ? down_ : up_)[event.slot] = true;
       return true;
-    case EventKind::Move:
-      pointer_ = event.value;
-      return true;
-    case EventKind::Look:
-      lookDelta_ += event.value;
-      return true;
-    case EventKind::Scroll:
-      scrollDelta_ += event.value;
-      return true;
+    case EventKind::Move: pointer_ = event.value; return true;
+    case EventKind::Look: lookDelta_ += event.value; return true;
+    case EventKind::Scroll: scrollDelta_ += event.value; return true;
     case EventKind::Text:
       frameText_.append(queuedText_, textAt, event.textLength);
       textAt += event.textLength;

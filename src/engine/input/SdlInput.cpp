@@ -58,12 +58,8 @@ void SdlInput::Feed(const SDL_Event& event, glm::ivec2 windowPoints, glm::ivec2 
   const Mapping map{glm::vec2(windowPixels) / points, static_cast<float>(windowPixels.y)};
   switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      FeedKey(event.key);
-      break;
-    case SDL_TEXTINPUT:
-      Input::InjectText(event.text.text);
-      break;
+    case SDL_KEYUP: FeedKey(event.key); break;
+    case SDL_TEXTINPUT: Input::InjectText(event.text.text); break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       Input::InjectPointerMove(map.FromPoints(event.motion.x, event.motion.y));
@@ -82,29 +78,30 @@ void SdlInput::Feed(const SDL_Event& event, glm::ivec2 windowPoints, glm::ivec2 
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
-      FeedFinger(event.tfinger, glm::vec2(windowPixels));
-      break;
+    case SDL_FINGERMOTION: FeedFinger(event.tfinger, glm::vec2(windowPixels)); break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         Touch().down = false;
         Input::ReleaseAll();
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 void SdlInput::Feed(const SDL_Event& event) {
   uint32_t windowId = 0;
   switch (event.type) {
-    case SDL_KEYDOWN: case SDL_KEYUP: windowId = event.key.windowID; break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: windowId = event.key.windowID; break;
     case SDL_TEXTINPUT: windowId = event.text.windowID; break;
     case SDL_MOUSEMOTION: windowId = event.motion.windowID; break;
-    case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: windowId = event.button.windowID; break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: windowId = event.button.windowID; break;
     case SDL_MOUSEWHEEL: windowId = event.wheel.windowID; break;
-    case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION: windowId = event.tfinger.windowID; break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: windowId = event.tfinger.windowID; break;
     case SDL_WINDOWEVENT: windowId = event.window.windowID; break;
     default: break;
   }
@@ -136,8 +133,10 @@ KeyCode SdlInput::KeyFromScancode(int scancode) {
   switch (scancode) {
     case SDL_SCANCODE_0: return KeyCode::Alpha0;
     case SDL_SCANCODE_SPACE: return KeyCode::Space;
-    case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
-    case SDL_SCANCODE_ESCAPE: case SDL_SCANCODE_AC_BACK: return KeyCode::Escape;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return KeyCode::Escape;
     case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
     case SDL_SCANCODE_TAB: return KeyCode::Tab;
     case SDL_SCANCODE_DELETE: return KeyCode::Delete;

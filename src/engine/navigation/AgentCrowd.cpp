@@ -50,7 +50,9 @@ void AgentCrowd::Remove(int index) {
   --used_;
 }
 
-void AgentCrowd::SetParams(int index, const dtCrowdAgentParams& params) { crowd_->updateAgentParameters(index, &params); }
+void AgentCrowd::SetParams(int index, const dtCrowdAgentParams& params) {
+  crowd_->updateAgentParameters(index, &params);
+}
 
 bool AgentCrowd::RequestTarget(int index, const glm::vec3& destination) {
   const glm::vec3 halfSize = (navMesh_->boundsMax() - navMesh_->boundsMin()) * 0.5f;

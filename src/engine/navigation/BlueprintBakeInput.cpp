@@ -144,7 +144,8 @@ class FileReader {
       e->active = BoolOr(o, "active", e->active);
       FileComponent* c = e->FindComponent(TextOr(o, "component", ""));
       auto fields = o.find("fields");
-      if (c && fields != o.end()) c->layers.push_back({&*fields, file, path + "/overrides/" + std::to_string(i) + "/fields"});
+      if (c && fields != o.end())
+        c->layers.push_back({&*fields, file, path + "/overrides/" + std::to_string(i) + "/fields"});
     }
   }
 

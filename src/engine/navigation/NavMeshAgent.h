@@ -84,7 +84,7 @@ class NavMeshAgent : public Component {
   bool hasDestination_ = false;
   bool requestQueued_ = false;
   bool arrived_ = false;      // halted at the stopping distance
-  bool arrivalDue_ = false;  // onArrived has yet to fire for this destination
+  bool arrivalDue_ = false;   // onArrived has yet to fire for this destination
   glm::vec3 position_{0.0f};  // where the system last placed the entity
   uint64_t placedStamp_ = 0;
   float yaw_ = 0.0f;

@@ -15,7 +15,9 @@ namespace {
 class MeshAppender {
  public:
   MeshAppender(NavMeshBakeInput& input, const glm::mat4& world)
-      : input_(input), world_(world), base_(static_cast<int>(input.vertices.size() / 3)),
+      : input_(input),
+        world_(world),
+        base_(static_cast<int>(input.vertices.size() / 3)),
         mirrored_(glm::determinant(glm::mat3(world)) < 0.0f) {}
 
   void Vertex(const glm::vec3& local) {
@@ -40,9 +42,8 @@ class MeshAppender {
 
 std::array<glm::vec3, 8> BoxCorners(const glm::vec3& center, const glm::vec3& size) {
   const glm::vec3 h = size * 0.5f;
-  return {center + glm::vec3(-h.x, -h.y, -h.z), center + glm::vec3(h.x, -h.y, -h.z),
-          center + glm::vec3(h.x, -h.y, h.z),   center + glm::vec3(-h.x, -h.y, h.z),
-          center + glm::vec3(-h.x, h.y, -h.z),  center + glm::vec3(h.x, h.y, -h.z),
+  return {center + glm::vec3(-h.x, -h.y, -h.z), center + glm::vec3(h.x, -h.y, -h.z), center + glm::vec3(h.x, -h.y, h.z),
+          center + glm::vec3(-h.x, -h.y, h.z),  center + glm::vec3(-h.x, h.y, -h.z), center + glm::vec3(h.x, h.y, -h.z),
           center + glm::vec3(h.x, h.y, h.z),    center + glm::vec3(-h.x, h.y, h.z)};
 }
 

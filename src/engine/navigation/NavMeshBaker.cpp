@@ -105,8 +105,8 @@ bool Polygonise(rcContext& ctx, const rcConfig& cfg, rcCompactHeightfield& chf, 
   out.polys.reset(rcAllocPolyMesh());
   if (!out.polys || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *out.polys)) return false;
   out.detail.reset(rcAllocPolyMeshDetail());
-  return out.detail && rcBuildPolyMeshDetail(&ctx, *out.polys, chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                                             *out.detail);
+  return out.detail &&
+         rcBuildPolyMeshDetail(&ctx, *out.polys, chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *out.detail);
 }
 
 RecastPtr<dtNavMesh> MakeDetourMesh(const rcConfig& cfg, const NavMeshBakeSettings& s, PolygonMeshes& meshes) {
@@ -164,8 +164,9 @@ std::string BakeGridProblem(const NavMeshBakeInput& input) {
 std::shared_ptr<NavMeshData> BakeNavMesh(const NavMeshBakeInput& input) {
   if (input.empty()) return nullptr;
   if (!ValidSettings(input.settings)) {
-    Log::Error("Navmesh bake: expected agent and cell sizes in their ranges (radius 0 to 10 m, height 0.1 to 20 m, "
-               "climb 0 to 10 m, slope 1 to 89 degrees, cell size 0.05 to 5 m, cell height 0.01 to 2 m)");
+    Log::Error(
+        "Navmesh bake: expected agent and cell sizes in their ranges (radius 0 to 10 m, height 0.1 to 20 m, "
+        "climb 0 to 10 m, slope 1 to 89 degrees, cell size 0.05 to 5 m, cell height 0.01 to 2 m)");
     return nullptr;
   }
   if (std::string problem = BakeGridProblem(input); !problem.empty()) {
@@ -179,7 +180,8 @@ std::shared_ptr<NavMeshData> BakeNavMesh(const NavMeshBakeInput& input) {
   solid.reset();
   PolygonMeshes meshes;
   if (!chf || !Polygonise(ctx, cfg, *chf, meshes)) {
-    Log::Error("Navmesh bake failed: Recast could not build the mesh (is the walkable area too large for the cell size?)");
+    Log::Error(
+        "Navmesh bake failed: Recast could not build the mesh (is the walkable area too large for the cell size?)");
     return nullptr;
   }
   if (meshes.polys->npolys == 0) {

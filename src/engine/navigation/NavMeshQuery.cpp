@@ -37,8 +37,8 @@ void NavMeshQuery::Plan(const glm::vec3& source, const glm::vec3& target, const 
   glm::vec3 start, end;
   if (!Nearest(source, endSearch, startRef, start) || !Nearest(target, endSearch, endRef, end)) return;
   int polygonCount = 0;
-  const dtStatus found = query_->findPath(startRef, endRef, &start.x, &end.x, &filter_, polygons_.data(),
-                                          &polygonCount, kMaxPathPolygons);
+  const dtStatus found =
+      query_->findPath(startRef, endRef, &start.x, &end.x, &filter_, polygons_.data(), &polygonCount, kMaxPathPolygons);
   if (dtStatusFailed(found) || polygonCount == 0) return;
   const bool partial = polygons_[polygonCount - 1] != endRef;
   // A partial path ends at the point of its last polygon nearest the target.

@@ -9,8 +9,8 @@
 namespace {
 
 constexpr float kMinimumMass = 1e-4f;
-constexpr int kMotionFlags =
-    btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+constexpr int kMotionFlags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                             btCollisionObject::CF_NO_CONTACT_RESPONSE;
 
 int OwnerId(const Entity& owner) { return static_cast<int>(static_cast<uint32_t>(owner.serial())); }
 
@@ -110,7 +110,8 @@ void PhysicsWorld::ConfigureObject(Collider& collider, BodyMode mode) {
     return;
   }
   object.setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
-  const int motion = mode == BodyMode::Kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  const int motion =
+      mode == BodyMode::Kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   object.setCollisionFlags((object.getCollisionFlags() & ~kMotionFlags) | motion | response);
   object.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
   object.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
@@ -174,6 +175,7 @@ void PhysicsWorld::RefreshSimulation(Rigidbody& rigidbody) {
 
 btRigidBody* PhysicsWorld::SimulatedBody(const Rigidbody& rigidbody) const {
   const Collider* driver = rigidbody.driver_;
-  if (!driver || !driver->system_ || driver->body_->mode != BodyMode::Dynamic || !driver->body_->inWorld) return nullptr;
+  if (!driver || !driver->system_ || driver->body_->mode != BodyMode::Dynamic || !driver->body_->inWorld)
+    return nullptr;
   return &driver->body_->object;
 }

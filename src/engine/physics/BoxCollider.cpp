@@ -12,7 +12,9 @@ constexpr float kSmallestHalfExtent = 1e-4f;
 constexpr float kDefaultMargin = 0.04f;
 }  // namespace
 
-void BoxCollider::Reflect(TypeBuilder<BoxCollider>& t) { t.Base<Collider>().Field("size", &BoxCollider::size_, PhysicsRanges::kExtent); }
+void BoxCollider::Reflect(TypeBuilder<BoxCollider>& t) {
+  t.Base<Collider>().Field("size", &BoxCollider::size_, PhysicsRanges::kExtent);
+}
 
 void BoxCollider::SetSize(const glm::vec3& size) {
   size_ = size;

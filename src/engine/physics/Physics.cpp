@@ -54,4 +54,6 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   System().IgnoreLayerCollision(layerA, layerB, ignore);
 }
 
-bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) { return System().GetIgnoreLayerCollision(layerA, layerB); }
+bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
+  return System().GetIgnoreLayerCollision(layerA, layerB);
+}

@@ -8,8 +8,8 @@ PhysicsSystem::~PhysicsSystem() = default;
 
 void PhysicsSystem::FixedStep(float dt) { world_->Step(dt); }
 
-bool PhysicsSystem::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                            uint32_t layerMask, RaycastHit* hit, QueryTriggerInteraction triggers) {
+bool PhysicsSystem::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, uint32_t layerMask,
+                            RaycastHit* hit, QueryTriggerInteraction triggers) {
   return world_->RaycastClosest(origin, direction, maxDistance, layerMask, hit, triggers);
 }
 
@@ -18,9 +18,8 @@ void PhysicsSystem::RaycastAll(const glm::vec3& origin, const glm::vec3& directi
   world_->RaycastEvery(origin, direction, maxDistance, layerMask, triggers, hits);
 }
 
-int PhysicsSystem::RaycastNonAlloc(const glm::vec3& origin, const glm::vec3& direction,
-                                   std::span<RaycastHit> results, float maxDistance, uint32_t layerMask,
-                                   QueryTriggerInteraction triggers) {
+int PhysicsSystem::RaycastNonAlloc(const glm::vec3& origin, const glm::vec3& direction, std::span<RaycastHit> results,
+                                   float maxDistance, uint32_t layerMask, QueryTriggerInteraction triggers) {
   return world_->RaycastNearest(origin, direction, results, maxDistance, layerMask, triggers);
 }
 

@@ -73,9 +73,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
                std::to_string(layerB));
     return;
   }
-  auto set = [ignore](uint32_t& mask, int layer) {
-    mask = ignore ? mask & ~(1u << layer) : mask | (1u << layer);
-  };
+  auto set = [ignore](uint32_t& mask, int layer) { mask = ignore ? mask & ~(1u << layer) : mask | (1u << layer); };
   set(layerMasks_[layerA], layerB);
   set(layerMasks_[layerB], layerA);
   for (const Registered& registered : colliders_) ApplyMode(*registered.collider);

@@ -22,9 +22,7 @@ bool Near(const btVector3& point) {
 
 }  // namespace
 
-bool RayGrid::Suits(const btVector3& from, float length) const {
-  return length <= kLongestRay && Near(from);
-}
+bool RayGrid::Suits(const btVector3& from, float length) const { return length <= kLongestRay && Near(from); }
 
 RayGrid::Spot RayGrid::Locate(const btVector3& min, const btVector3& max) {
   Spot spot;

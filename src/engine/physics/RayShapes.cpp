@@ -95,15 +95,15 @@ bool RayCapsule(const btVector3& origin, const btVector3& direction, int axis, f
 
 }  // namespace
 
-RayShapeResult IntersectPrimitive(const btCollisionObject& object, const btVector3& origin,
-                                  const btVector3& direction, float maxDistance, RayEntry& entry) {
+RayShapeResult IntersectPrimitive(const btCollisionObject& object, const btVector3& origin, const btVector3& direction,
+                                  float maxDistance, RayEntry& entry) {
   const btCollisionShape& shape = *object.getCollisionShape();
   const btTransform& pose = object.getWorldTransform();
   const int type = shape.getShapeType();
   if (type == SPHERE_SHAPE_PROXYTYPE) {
     const float radius = static_cast<const btSphereShape&>(shape).getRadius();
     return RaySphere(origin, direction, pose.getOrigin(), radius, maxDistance, entry) ? RayShapeResult::Hit
-                                                                                       : RayShapeResult::Miss;
+                                                                                      : RayShapeResult::Miss;
   }
   if (type != BOX_SHAPE_PROXYTYPE && type != CAPSULE_SHAPE_PROXYTYPE) return RayShapeResult::NotPrimitive;
   const btVector3 localOrigin = pose.invXform(origin);

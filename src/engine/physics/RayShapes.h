@@ -17,14 +17,14 @@ enum class RayShapeResult { Hit, Miss, NotPrimitive };
 // placed object, for rays from `origin` along the unit `direction` up to
 // `maxDistance`. A ray that starts inside a shape misses it, as Bullet's own
 // convex ray tests do. Other shapes (meshes) answer NotPrimitive.
-RayShapeResult IntersectPrimitive(const btCollisionObject& object, const btVector3& origin,
-                                  const btVector3& direction, float maxDistance, RayEntry& entry);
+RayShapeResult IntersectPrimitive(const btCollisionObject& object, const btVector3& origin, const btVector3& direction,
+                                  float maxDistance, RayEntry& entry);
 
 // Where a ray from `origin` enters the axis-aligned box [min, max], given the
 // reciprocal of its direction per axis (huge for a zero component): false when
 // it misses the box or enters it beyond `reach`. A ray starting inside enters at 0.
-inline bool RayEntersBox(const btVector3& origin, const btVector3& inverse, const btVector3& min,
-                         const btVector3& max, float reach, float& distance) {
+inline bool RayEntersBox(const btVector3& origin, const btVector3& inverse, const btVector3& min, const btVector3& max,
+                         float reach, float& distance) {
   const btVector3 t0 = (min - origin) * inverse;
   const btVector3 t1 = (max - origin) * inverse;
   const float enter = std::max({std::min(t0.x(), t1.x()), std::min(t0.y(), t1.y()), std::min(t0.z(), t1.z()), 0.0f});

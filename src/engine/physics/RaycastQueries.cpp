@@ -55,8 +55,9 @@ class RayWalk {
   void Run(GriddedBroadphase& broadphase) {
     RayGrid& grid = broadphase.grid();
     if (grid.Suits(from_, visitor_.Reach())) {
-      grid.Walk(from_, direction_, inverse_, [this] { return visitor_.Reach(); },
-                [this](const btBroadphaseProxy& proxy) { Test(proxy); });
+      grid.Walk(
+          from_, direction_, inverse_, [this] { return visitor_.Reach(); },
+          [this](const btBroadphaseProxy& proxy) { Test(proxy); });
       return;
     }
     for (const btDbvt& tree : broadphase.m_sets) Walk(tree.m_root);
@@ -115,7 +116,8 @@ class RayWalk {
     const float reach = visitor_.Reach();
     RayEntry entry;
     const RayShapeResult result = IntersectPrimitive(object, from_, direction_, reach, entry);
-    if (result == RayShapeResult::Miss || (result == RayShapeResult::NotPrimitive && !MeshEntry(object, reach, entry))) {
+    if (result == RayShapeResult::Miss ||
+        (result == RayShapeResult::NotPrimitive && !MeshEntry(object, reach, entry))) {
       return;
     }
     auto& collider = *static_cast<Collider*>(object.getUserPointer());

@@ -3,9 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsRanges.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/PhysicsRanges.h"
 
 namespace {
 
@@ -99,7 +99,9 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     case ForceMode::Force: body->applyCentralForce(f); break;
     case ForceMode::Acceleration: body->applyCentralForce(f / body->getInvMass()); break;
     case ForceMode::Impulse: body->applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: body->setLinearVelocity(body->getLinearVelocity() + f * body->getLinearFactor()); break;
+    case ForceMode::VelocityChange:
+      body->setLinearVelocity(body->getLinearVelocity() + f * body->getLinearFactor());
+      break;
   }
   body->activate(true);
 }
@@ -111,7 +113,9 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
   switch (mode) {
     case ForceMode::Force: body->applyTorque(t); break;
     case ForceMode::Impulse: body->applyTorqueImpulse(t); break;
-    case ForceMode::Acceleration: body->setAngularVelocity(body->getAngularVelocity() + t * Time::fixedDeltaTime()); break;
+    case ForceMode::Acceleration:
+      body->setAngularVelocity(body->getAngularVelocity() + t * Time::fixedDeltaTime());
+      break;
     case ForceMode::VelocityChange: body->setAngularVelocity(body->getAngularVelocity() + t); break;
   }
   body->activate(true);

@@ -80,7 +80,9 @@ bool ConvexShapesMeet(const btCollisionObject& a, const btCollisionObject& b) {
   return result.distance <= convexA->getMargin() + convexB->getMargin();
 }
 
-bool IsBox(const btCollisionObject& object) { return object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE; }
+bool IsBox(const btCollisionObject& object) {
+  return object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
 
 }  // namespace
 

@@ -36,12 +36,13 @@ void PhysicsWorld::CollectTriggerPairs() {
         static_cast<const Collider*>(b.getUserPointer())->destroyQueued()) {
       continue;
     }
-    foundPairs_.push_back(TriggerPairs::Key(static_cast<uint32_t>(a.getUserIndex()), static_cast<uint32_t>(b.getUserIndex())));
+    foundPairs_.push_back(
+        TriggerPairs::Key(static_cast<uint32_t>(a.getUserIndex()), static_cast<uint32_t>(b.getUserIndex())));
   }
   triggers_.Update(foundPairs_, [this](TriggerChange change, uint64_t key) {
     const uint32_t a = TriggerPairs::First(key), b = TriggerPairs::Second(key);
-    events_.push_back({change, slots_[a].collider, slots_[b].collider, {a, slots_[a].generation},
-                       {b, slots_[b].generation}});
+    events_.push_back(
+        {change, slots_[a].collider, slots_[b].collider, {a, slots_[a].generation}, {b, slots_[b].generation}});
   });
 }
 
@@ -54,7 +55,7 @@ void PhysicsWorld::DeliverTriggerEvents() {
     auto alive = [this, &event] { return Current(event.ha) && Current(event.hb); };
     if (!alive()) continue;
     if (event.change != TriggerChange::Exit && (event.a->destroyQueued() || event.b->destroyQueued())) continue;
-    const TriggerHook hook = event.change == TriggerChange::Enter ? &Component::OnTriggerEnter
+    const TriggerHook hook = event.change == TriggerChange::Enter  ? &Component::OnTriggerEnter
                              : event.change == TriggerChange::Stay ? &Component::OnTriggerStay
                                                                    : &Component::OnTriggerExit;
     if (!Notify(*event.a, BodyEntityOf(event.a->body_->attached), *event.b, hook, alive)) continue;
@@ -74,7 +75,8 @@ void PhysicsWorld::DeliverExits(Collider& leaving, Rigidbody* leavingBody, const
     auto alive = [this, &leavingRef, other] { return leavingRef && Current(other); };
     if (!alive()) continue;
     Collider& otherCollider = *slots_[other.slot].collider;
-    if (!Notify(otherCollider, BodyEntityOf(otherCollider.body_->attached), leaving, &Component::OnTriggerExit, alive)) {
+    if (!Notify(otherCollider, BodyEntityOf(otherCollider.body_->attached), leaving, &Component::OnTriggerExit,
+                alive)) {
       continue;
     }
     if (leavingSideHears) Notify(leaving, leavingBodyEntity, otherCollider, &Component::OnTriggerExit, alive);

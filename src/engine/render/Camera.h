@@ -6,17 +6,18 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/CullingMask.h"
-#include "engine/core/Ray.h"
 
 // What a camera does with its part of the screen before drawing.
 enum class CameraClear { SolidColor, DepthOnly, Nothing };
 
 template <>
 struct EnumNames<CameraClear> {
-  static constexpr std::array<std::pair<CameraClear, const char*>, 3> names{
-      {{CameraClear::SolidColor, "solidColor"}, {CameraClear::DepthOnly, "depthOnly"}, {CameraClear::Nothing, "nothing"}}};
+  static constexpr std::array<std::pair<CameraClear, const char*>, 3> names{{{CameraClear::SolidColor, "solidColor"},
+                                                                             {CameraClear::DepthOnly, "depthOnly"},
+                                                                             {CameraClear::Nothing, "nothing"}}};
 };
 
 // A perspective view from its entity's transform, looking down -Z. Cameras draw

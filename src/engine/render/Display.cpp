@@ -93,7 +93,8 @@ Display::~Display() { DestroyContext(); }
 
 bool Display::CreateWindowAndContext(const DisplayOptions& options, bool hidden, std::string* error) {
   SDL_GL_ResetAttributes();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -191,7 +192,8 @@ bool Display::PumpEvents(const std::function<void(const SDL_Event&)>& forward) {
 
 bool Display::HandleKey(const SDL_Event& event) {
   const SDL_Keycode key = event.key.keysym.sym;
-  const bool toggle = key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
+  const bool toggle =
+      key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
   if (!toggle) return false;
   if (!event.key.repeat) SetFullscreen(!fullscreen_);
   return true;
@@ -244,7 +246,7 @@ bool Display::WritePng(const std::filesystem::path& file) const {
   if (!ReadPixels(rgba)) return false;
   const glm::ivec2 s = size();
   for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // a screenshot is opaque
-  FlipRows(rgba, s.x, s.y);  // PNG rows run top to bottom
+  FlipRows(rgba, s.x, s.y);                                   // PNG rows run top to bottom
   std::vector<uint8_t> png;
   if (!stbi_write_png_to_func(AppendBytes, &png, s.x, s.y, 4, rgba.data(), s.x * 4)) return false;
   return platform::files::WriteBytesAtomic(file, png);

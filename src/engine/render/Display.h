@@ -20,7 +20,7 @@ struct DisplayOptions {
   int width = 1280;
   int height = 720;
   bool vsync = true;
-  bool gles = false;       // an OpenGL ES 3.0 context, as on Android
+  bool gles = false;  // an OpenGL ES 3.0 context, as on Android
   std::string title = "Dusk Ridge";
 };
 

@@ -59,17 +59,16 @@ void DrawQueue::Build(const std::vector<RenderObject>& objects, const glm::mat4&
       items_.push_back({SortKey(StageOf(material), material, *o.mesh, submesh, distance), i, &material, submesh});
     }
   }
-  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    return a.key != b.key ? a.key < b.key : a.object < b.object;
-  });
+  std::sort(items_.begin(), items_.end(),
+            [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.object < b.object; });
   for (const Item& item : items_) {
     const RenderObject& o = objects[item.object];
     DrawBatch* last = batches_.empty() ? nullptr : &batches_.back();
     if (last && last->material == item.material && last->mesh == o.mesh && last->submesh == item.submesh) {
       ++last->instanceCount;
     } else {
-      batches_.push_back({item.material, o.mesh, item.submesh, StageOf(*item.material),
-                          static_cast<uint32_t>(instances_.size()), 1});
+      batches_.push_back(
+          {item.material, o.mesh, item.submesh, StageOf(*item.material), static_cast<uint32_t>(instances_.size()), 1});
     }
     instances_.push_back(o.instance);
   }

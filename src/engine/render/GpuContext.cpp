@@ -20,7 +20,9 @@ void Free(GpuContext::Kind kind, GLuint name) {
 
 }  // namespace
 
-const std::shared_ptr<GpuContext>& GpuContext::Current() { return Engine::Current().System<RenderSystem>().gpuContext(); }
+const std::shared_ptr<GpuContext>& GpuContext::Current() {
+  return Engine::Current().System<RenderSystem>().gpuContext();
+}
 
 void GpuContext::Release(const std::weak_ptr<GpuContext>& madeIn, Kind kind, unsigned name) {
   if (name == 0) return;

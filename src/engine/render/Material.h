@@ -33,10 +33,10 @@ class Material : public Asset {
   std::shared_ptr<Texture> texture;
   glm::vec2 tiling{1.0f};
   glm::vec2 offset{0.0f};
-  bool transparent = false;   // alpha-blended, drawn after opaque surfaces, far to near
+  bool transparent = false;  // alpha-blended, drawn after opaque surfaces, far to near
   bool doubleSided = false;
   bool fog = true;
-  bool hiddenOnly = false;    // seeThrough: only where something stands in front
+  bool hiddenOnly = false;  // seeThrough: only where something stands in front
 
   static void Reflect(TypeBuilder<Material>& t);
   static std::shared_ptr<Material> Create(MaterialKind shader, glm::vec4 color,

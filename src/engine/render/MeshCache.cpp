@@ -36,7 +36,7 @@ std::shared_ptr<Mesh> MeshCache::Shape(MeshShape shape, glm::vec3 size, int segm
   if (shape == MeshShape::Custom) return nullptr;
   if (segments <= 0) segments = DefaultSegments(shape);
   const bool terrain = shape == MeshShape::Terrain;
-  const Key key{static_cast<int>(shape), size.x, size.y, size.z, segments, terrain ? heightmap.get() : nullptr,
+  const Key key{static_cast<int>(shape),         size.x, size.y, size.z, segments, terrain ? heightmap.get() : nullptr,
                 terrain && !heightmap ? seed : 0};
   std::lock_guard lock(mutex_);
   if (auto it = meshes_.find(key); it != meshes_.end()) {

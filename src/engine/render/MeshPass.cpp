@@ -126,9 +126,9 @@ void MeshPass::Draw(const DrawQueue& queue, std::initializer_list<DrawStage> sta
                             reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
     }
     for (unsigned column = 0; column < 3; ++column) {
-      glVertexAttribPointer(VertexLayout::kNormalMatrix + column, 4, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(base + offsetof(InstanceData, normalMatrix) +
-                                                    column * sizeof(glm::vec4)));
+      glVertexAttribPointer(
+          VertexLayout::kNormalMatrix + column, 4, GL_FLOAT, GL_FALSE, stride,
+          reinterpret_cast<void*>(base + offsetof(InstanceData, normalMatrix) + column * sizeof(glm::vec4)));
     }
     const Mesh::Submesh sub = batch.mesh->submesh(batch.submesh);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,

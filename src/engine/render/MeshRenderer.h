@@ -18,13 +18,13 @@ enum class MeshShape { Custom, Box, Sphere, Capsule, Cylinder, Cone, Plane, Terr
 template <>
 struct EnumNames<MeshShape> {
   static constexpr std::array<std::pair<MeshShape, const char*>, 8> names{{{MeshShape::Custom, "custom"},
-                                                                          {MeshShape::Box, "box"},
-                                                                          {MeshShape::Sphere, "sphere"},
-                                                                          {MeshShape::Capsule, "capsule"},
-                                                                          {MeshShape::Cylinder, "cylinder"},
-                                                                          {MeshShape::Cone, "cone"},
-                                                                          {MeshShape::Plane, "plane"},
-                                                                          {MeshShape::Terrain, "terrain"}}};
+                                                                           {MeshShape::Box, "box"},
+                                                                           {MeshShape::Sphere, "sphere"},
+                                                                           {MeshShape::Capsule, "capsule"},
+                                                                           {MeshShape::Cylinder, "cylinder"},
+                                                                           {MeshShape::Cone, "cone"},
+                                                                           {MeshShape::Plane, "plane"},
+                                                                           {MeshShape::Terrain, "terrain"}}};
 };
 
 // Draws a mesh with one material per submesh; materials beyond the mesh's

@@ -67,13 +67,13 @@ void AddCap(Mesh& mesh, float y, bool up, int segments, glm::vec2 radii) {
 }
 
 // A quarter circle of profile points from angle `from` to `to` (radians from the equator).
-void AddArc(std::vector<ProfilePoint>& profile, float radius, float centerY, float from, float to, int steps,
-            float v0, float v1) {
+void AddArc(std::vector<ProfilePoint>& profile, float radius, float centerY, float from, float to, int steps, float v0,
+            float v1) {
   for (int i = 0; i <= steps; ++i) {
     const float t = static_cast<float>(i) / steps;
     const float a = glm::mix(from, to, t);
-    profile.push_back({radius * std::cos(a), centerY + radius * std::sin(a), {std::cos(a), std::sin(a)},
-                       glm::mix(v0, v1, t)});
+    profile.push_back(
+        {radius * std::cos(a), centerY + radius * std::sin(a), {std::cos(a), std::sin(a)}, glm::mix(v0, v1, t)});
   }
 }
 

@@ -12,10 +12,11 @@ enum class FogMode { None, Linear, Exponential, ExponentialSquared };
 
 template <>
 struct EnumNames<FogMode> {
-  static constexpr std::array<std::pair<FogMode, const char*>, 4> names{{{FogMode::None, "none"},
-                                                                         {FogMode::Linear, "linear"},
-                                                                         {FogMode::Exponential, "exponential"},
-                                                                         {FogMode::ExponentialSquared, "exponentialSquared"}}};
+  static constexpr std::array<std::pair<FogMode, const char*>, 4> names{
+      {{FogMode::None, "none"},
+       {FogMode::Linear, "linear"},
+       {FogMode::Exponential, "exponential"},
+       {FogMode::ExponentialSquared, "exponentialSquared"}}};
 };
 
 // A scene's ambient light and fog; one per scene (the first enabled one counts).

@@ -66,9 +66,7 @@ const std::shared_ptr<GpuContext>& RenderSystem::gpuContext() const {
   return display_ ? display_->gpuContext() : noGpuContext_;
 }
 
-glm::ivec2 RenderSystem::screenSize() const {
-  return display_ ? display_->size() : headlessSize_;
-}
+glm::ivec2 RenderSystem::screenSize() const { return display_ ? display_->size() : headlessSize_; }
 
 void RenderSystem::SubmitUi(const UiDrawList* list) {
   if (list) uiLists_.push_back(list);
@@ -89,12 +87,12 @@ void RenderSystem::GatherObjects() {
     const std::shared_ptr<Mesh>& mesh = renderer->sharedMesh();
     if (!mesh || mesh->indices.empty()) continue;
     const glm::mat4 model = renderer->transform().LocalToWorldMatrix();
-    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                  glm::length(glm::vec3(model[2]))});
+    const float scale = std::max(
+        {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
     const glm::vec3 center = glm::vec3(model * glm::vec4(mesh->bounds.center(), 1.0f));
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(model)));
-    const InstanceData instance{model, glm::mat3x4(glm::vec4(normals[0], 0.0f), glm::vec4(normals[1], 0.0f),
-                                                   glm::vec4(normals[2], 0.0f))};
+    const InstanceData instance{
+        model, glm::mat3x4(glm::vec4(normals[0], 0.0f), glm::vec4(normals[1], 0.0f), glm::vec4(normals[2], 0.0f))};
     objects_.push_back({instance, mesh.get(), renderer, renderer->entity().layer, center,
                         glm::length(mesh->bounds.extents()) * scale});
   }

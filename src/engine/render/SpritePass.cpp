@@ -97,8 +97,8 @@ void SpritePass::DrawList(const UiDrawList& list, const glm::mat4& transform, co
   glUniformMatrix4fv(transform_, 1, GL_FALSE, glm::value_ptr(transform));
   glBindVertexArray(uiVertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
-               list.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
+               GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
                list.indices.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);

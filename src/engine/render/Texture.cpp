@@ -27,7 +27,9 @@ float Hash(int x, int y, uint32_t seed) {
 float ValueNoise(float x, float y, int period, uint32_t seed) {
   int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
   float fx = x - x0, fy = y - y0;
-  auto at = [&](int ix, int iy) { return Hash(((ix % period) + period) % period, ((iy % period) + period) % period, seed); };
+  auto at = [&](int ix, int iy) {
+    return Hash(((ix % period) + period) % period, ((iy % period) + period) % period, seed);
+  };
   float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
   float top = glm::mix(at(x0, y0), at(x0 + 1, y0), sx);
   float bottom = glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), sx);

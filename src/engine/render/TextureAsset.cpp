@@ -36,7 +36,8 @@ std::shared_ptr<Texture> FromDescription(const TextureDescription& d, const std:
     case TexturePattern::Checker:
       return Texture::Checker(size, d.cells, ColorAt(d, 0, glm::vec4(1.0f)), ColorAt(d, 1, glm::vec4(0, 0, 0, 1)));
     case TexturePattern::Noise:
-      return Texture::Noise(size, d.scale, ColorAt(d, 0, glm::vec4(0, 0, 0, 1)), ColorAt(d, 1, glm::vec4(1.0f)), d.seed);
+      return Texture::Noise(size, d.scale, ColorAt(d, 0, glm::vec4(0, 0, 0, 1)), ColorAt(d, 1, glm::vec4(1.0f)),
+                            d.seed);
   }
   // The reader refuses numbers outside the enum; this keeps the function total.
   throw ContentError(assetPath, "/pattern", "expected image, solid, checker or noise");

@@ -27,9 +27,9 @@ enum class TexturePattern { Image, Solid, Checker, Noise };
 template <>
 struct EnumNames<TexturePattern> {
   static constexpr std::array<std::pair<TexturePattern, const char*>, 4> names{{{TexturePattern::Image, "image"},
-                                                                               {TexturePattern::Solid, "solid"},
-                                                                               {TexturePattern::Checker, "checker"},
-                                                                               {TexturePattern::Noise, "noise"}}};
+                                                                                {TexturePattern::Solid, "solid"},
+                                                                                {TexturePattern::Checker, "checker"},
+                                                                                {TexturePattern::Noise, "noise"}}};
 };
 
 // A texture described in JSON: an image file with sampling settings, or a

@@ -4,7 +4,8 @@
 
 glm::ivec4 UiScissor(const UiClip& clip, const glm::mat4& toClipSpace, const glm::ivec4& viewport) {
   glm::vec2 low(INFINITY), high(-INFINITY);
-  for (const glm::vec2 corner : {clip.min, glm::vec2(clip.max.x, clip.min.y), clip.max, glm::vec2(clip.min.x, clip.max.y)}) {
+  for (const glm::vec2 corner :
+       {clip.min, glm::vec2(clip.max.x, clip.min.y), clip.max, glm::vec2(clip.min.x, clip.max.y)}) {
     const glm::vec4 projected = toClipSpace * glm::vec4(corner, 0.0f, 1.0f);
     if (projected.w <= 0.0f) return viewport;
     const glm::vec2 ndc = glm::vec2(projected) / projected.w;

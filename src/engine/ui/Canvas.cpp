@@ -44,9 +44,7 @@ Parts Classify(const Entity& e) {
       case UiComponent::Kind::Group:
         if (!parts.group) parts.group = static_cast<CanvasGroup*>(ui);
         break;
-      case UiComponent::Kind::Canvas:
-        parts.canvas = true;
-        break;
+      case UiComponent::Kind::Canvas: parts.canvas = true; break;
       case UiComponent::Kind::Mask:
         if (!parts.mask) parts.mask = static_cast<RectMask*>(ui);
         break;
@@ -54,8 +52,7 @@ Parts Classify(const Entity& e) {
         if (!parts.layout) parts.layout = static_cast<LayoutGroup*>(ui);
         break;
       case UiComponent::Kind::Passive:
-      case UiComponent::Kind::Control:
-        break;
+      case UiComponent::Kind::Control: break;
     }
   }
   return parts;

@@ -37,7 +37,7 @@ struct UiNode {
   Entity* entity = nullptr;
   Graphic* graphic = nullptr;
   UiRect localRect;
-  UiFrame frame;       // local layout coordinates -> canvas units
+  UiFrame frame;  // local layout coordinates -> canvas units
   UiRect canvasRect;
   float alpha = 1.0f;  // product of the enclosing canvas groups' alphas
   bool interactable = true;

@@ -104,5 +104,6 @@ void EventSystem::Release(int button, PointerEventData event, Entity* element) {
   event.pressPosition = pressPosition_[button];
   Ref<Entity> alive(target);
   Deliver(*target, [&](Component& c) { c.OnPointerUp(event); });
-  if (alive && target == element && !clickCancelled_[button]) Deliver(*target, [&](Component& c) { c.OnPointerClick(event); });
+  if (alive && target == element && !clickCancelled_[button])
+    Deliver(*target, [&](Component& c) { c.OnPointerClick(event); });
 }

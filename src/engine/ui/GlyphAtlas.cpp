@@ -14,7 +14,9 @@ void FillBlank(std::vector<uint8_t>& rgba, size_t fromPixel) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int width, int height, int maxHeight)
-    : width_(width), height_(height), maxHeight_(maxHeight),
+    : width_(width),
+      height_(height),
+      maxHeight_(maxHeight),
       pixels_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
   FillBlank(pixels_, 0);
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 void Graphic::Reflect(TypeBuilder<Graphic>& t) {
-  t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget).Operation("SetAlpha", &Graphic::SetAlpha);
+  t.Field("color", &Graphic::color)
+      .Field("raycastTarget", &Graphic::raycastTarget)
+      .Operation("SetAlpha", &Graphic::SetAlpha);
 }

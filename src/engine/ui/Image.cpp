@@ -75,12 +75,8 @@ UiRect Image::AspectFitted(const UiRect& rect) const {
 void Image::Populate(UiDrawList& list, const UiFrame& toDraw, const UiRect& local, glm::vec4 drawColor) {
   const Source source = SpriteSource();
   switch (imageType) {
-    case ImageType::Simple:
-      AddSimple(list, AspectFitted(toDraw.Map(local)), source, drawColor);
-      break;
-    case ImageType::Sliced:
-      AddSliced(list, toDraw, local, source, drawColor);
-      break;
+    case ImageType::Simple: AddSimple(list, AspectFitted(toDraw.Map(local)), source, drawColor); break;
+    case ImageType::Sliced: AddSliced(list, toDraw, local, source, drawColor); break;
     case ImageType::Filled:
       if (fillMethod == FillMethod::Radial360) {
         AddRadialFill(list, AspectFitted(toDraw.Map(local)), source, drawColor);

@@ -17,8 +17,9 @@ struct EnumNames<ImageType> {
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 template <>
 struct EnumNames<FillMethod> {
-  static constexpr std::array<std::pair<FillMethod, const char*>, 3> names{
-      {{FillMethod::Horizontal, "Horizontal"}, {FillMethod::Vertical, "Vertical"}, {FillMethod::Radial360, "Radial360"}}};
+  static constexpr std::array<std::pair<FillMethod, const char*>, 3> names{{{FillMethod::Horizontal, "Horizontal"},
+                                                                            {FillMethod::Vertical, "Vertical"},
+                                                                            {FillMethod::Radial360, "Radial360"}}};
 };
 
 // A sprite (or plain colour without one) stretched over the element's rect.

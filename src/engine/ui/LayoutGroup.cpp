@@ -41,7 +41,8 @@ float LayoutGroup::ChildrenLength() const {
 }
 
 float LayoutGroup::AlignmentFraction(int axis) const {
-  const int index = static_cast<int>(childAlignment);  // index / 3: Upper, Middle, Lower; index % 3: Left, Center, Right
+  const int index =
+      static_cast<int>(childAlignment);  // index / 3: Upper, Middle, Lower; index % 3: Left, Center, Right
   return 0.5f * static_cast<float>(axis == 0 ? index % 3 : index / 3);
 }
 
@@ -59,8 +60,8 @@ void LayoutGroup::Arrange(const Entity& element, const UiRect& rect) {
   const int main = axis_, cross = 1 - axis_;
   // Measured from the inner rect's top-left, x to the right and y downwards.
   const glm::vec2 start(rect.min.x + padding.left, rect.max.y - padding.top);
-  const glm::vec2 inner = glm::max(rect.size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom),
-                                   glm::vec2(0.0f));
+  const glm::vec2 inner =
+      glm::max(rect.size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom), glm::vec2(0.0f));
   const float count = static_cast<float>(children_.size());
   const float share = std::max(0.0f, (inner[main] - spacing * (count - 1.0f)) / count);
   const bool fillsMain = Controls(main) && Expands(main);

@@ -11,8 +11,10 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 template <>
 struct EnumNames<SliderDirection> {
   static constexpr std::array<std::pair<SliderDirection, const char*>, 4> names{
-      {{SliderDirection::LeftToRight, "LeftToRight"}, {SliderDirection::RightToLeft, "RightToLeft"},
-       {SliderDirection::BottomToTop, "BottomToTop"}, {SliderDirection::TopToBottom, "TopToBottom"}}};
+      {{SliderDirection::LeftToRight, "LeftToRight"},
+       {SliderDirection::RightToLeft, "RightToLeft"},
+       {SliderDirection::BottomToTop, "BottomToTop"},
+       {SliderDirection::TopToBottom, "TopToBottom"}}};
 };
 
 // A value between minValue and maxValue picked by pressing or dragging along

@@ -32,8 +32,8 @@ glm::vec2 Text::CurrentSize() const {
 bool Text::EnsureLayout(glm::vec2 size) {
   Font* resolved = ResolvedFont();
   if (!resolved) return false;
-  layout_.Update(text, {resolved, fontSize, size, alignment, horizontalOverflow == HorizontalWrapMode::Wrap,
-                        lineSpacing});
+  layout_.Update(text,
+                 {resolved, fontSize, size, alignment, horizontalOverflow == HorizontalWrapMode::Wrap, lineSpacing});
   return true;
 }
 

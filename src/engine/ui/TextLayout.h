@@ -37,8 +37,8 @@ class TextLayout {
     size_t glyphCount = 0;
     uint32_t byteBegin = 0;
     uint32_t byteEnd = 0;
-    float width = 0.0f;    // without trailing spaces
-    float penEnd = 0.0f;   // the pen after the last glyph, trailing spaces included
+    float width = 0.0f;   // without trailing spaces
+    float penEnd = 0.0f;  // the pen after the last glyph, trailing spaces included
     float x = 0.0f;
     float baseline = 0.0f;
   };

@@ -37,11 +37,14 @@ void CheckScene(const std::string& scene, ContentReport& report) {
   const std::vector<std::string> problems = ValidateSceneFile(scene);
   for (const std::string& problem : problems) report.AddLine(problem);
   if (!problems.empty()) return;
-  Report(scene, [&] {
-    if (std::string grid = BakeGridProblem(CollectBakeInput(ReadSceneFile(scene))); !grid.empty()) {
-      report.Add(scene, "", grid);
-    }
-  }, report);
+  Report(
+      scene,
+      [&] {
+        if (std::string grid = BakeGridProblem(CollectBakeInput(ReadSceneFile(scene))); !grid.empty()) {
+          report.Add(scene, "", grid);
+        }
+      },
+      report);
 }
 
 void CheckScenes(const std::vector<std::string>& buildListScenes, ContentReport& report) {
@@ -60,14 +63,17 @@ bool IsAnimatorController(const std::string& file) {
 }
 
 void LoadEach(const std::vector<std::string>& files, std::type_index type, ContentReport& report) {
-  for (const std::string& file : files) Report(file, [&] { Assets::Load(type, file); }, report);
+  for (const std::string& file : files)
+    Report(
+        file, [&] { Assets::Load(type, file); }, report);
 }
 
 void CheckAnimations(ContentReport& report) {
   for (const std::string& file : AssetFilesUnder("animations", {".json"})) {
     const std::type_index type = IsAnimatorController(file) ? std::type_index(typeid(AnimatorController))
                                                             : std::type_index(typeid(AnimationClip));
-    Report(file, [&] { Assets::Load(type, file); }, report);
+    Report(
+        file, [&] { Assets::Load(type, file); }, report);
   }
 }
 

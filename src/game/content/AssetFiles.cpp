@@ -5,7 +5,8 @@
 
 #include "engine/core/Assets.h"
 
-std::vector<std::string> AssetFilesUnder(const std::string& folder, std::initializer_list<std::string_view> extensions) {
+std::vector<std::string> AssetFilesUnder(const std::string& folder,
+                                         std::initializer_list<std::string_view> extensions) {
   std::vector<std::string> files;
   std::error_code ec;
   const std::filesystem::path root = Assets::Root();

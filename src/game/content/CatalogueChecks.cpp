@@ -38,8 +38,8 @@ void CheckStep(const std::string& file, const std::string& at, const char* field
 
 // A number the readers add, subtract or divide by: a negative price pays the player.
 template <class V>
-void CheckAtLeast(const std::string& file, const std::string& at, const char* field, V value, V least,
-                  const char* what, ContentReport& report) {
+void CheckAtLeast(const std::string& file, const std::string& at, const char* field, V value, V least, const char* what,
+                  ContentReport& report) {
   if (value >= least) return;
   report.Add(file, at + "/" + field,
              std::string("expected ") + what + " of at least " + Number(least) + ", found " + Number(value));
@@ -52,7 +52,8 @@ void CheckAbove(const std::string& file, const std::string& at, const char* fiel
 }
 
 void CheckWeaponEconomy(const std::string& file, const std::string& at, const WeaponInfo& w, ContentReport& report) {
-  if (w.weaponName.empty()) report.Add(file, at + "/weaponName", "expected a name (it is part of the weapon's store keys)");
+  if (w.weaponName.empty())
+    report.Add(file, at + "/weaponName", "expected a name (it is part of the weapon's store keys)");
   CheckAtLeast(file, at, "weaponCashUpgradeCost", w.weaponCashUpgradeCost, 0, "a cost", report);
   CheckAtLeast(file, at, "weaponGoldUpgradeCost", w.weaponGoldUpgradeCost, 0, "a cost", report);
   CheckAtLeast(file, at, "weaponRank", w.weaponRank, 1, "a rank", report);
@@ -70,8 +71,8 @@ void CheckWeapon(const std::string& file, const std::string& at, const WeaponInf
   CheckRange(file, at, "minZoom", w.minZoom, "currentZoom", w.currentZoom, "maxZoom", w.maxZoom, report);
   CheckRange(file, at, "minStability", w.minStability, "currentStability", w.currentStability, "maxStability",
              w.maxStability, report);
-  CheckRange(file, at, "minCapacity", w.minCapacity, "currentCapcity", w.currentCapcity, "maxCapacity",
-             w.maxCapacity, report);
+  CheckRange(file, at, "minCapacity", w.minCapacity, "currentCapcity", w.currentCapcity, "maxCapacity", w.maxCapacity,
+             report);
   CheckZoomLimit(file, at, "minZoom", w.minZoom, report);
   CheckZoomLimit(file, at, "maxZoom", w.maxZoom, report);
   CheckZoomLimit(file, at, "currentZoom", w.currentZoom, report);
@@ -151,7 +152,8 @@ void CheckSuppliesList(const SuppliesList& list, ContentReport& report) {
                      std::to_string(first->second));
     }
     if (supply.supplyType == SupplyType::RadarCells && i > 0) {
-      report.Add(list.path, at + "/supplyType", "expected radar cells listed first (the player record keeps their count)");
+      report.Add(list.path, at + "/supplyType",
+                 "expected radar cells listed first (the player record keeps their count)");
     }
   }
 }

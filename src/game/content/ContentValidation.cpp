@@ -75,7 +75,8 @@ void ReportLoadFailure(const std::string& file, Load load, ContentReport& report
 
 void CheckPrefabs(PrefabProbe& probe, ContentReport& report) {
   for (const std::string& prefab : AssetFilesUnder(kPrefabs, {".json"})) {
-    ReportLoadFailure(prefab, [&] { probe.Build(prefab); }, report);
+    ReportLoadFailure(
+        prefab, [&] { probe.Build(prefab); }, report);
   }
 }
 
@@ -94,7 +95,8 @@ std::shared_ptr<Asset> LoadCatalogueFile(const std::string& path, ContentReport&
     return nullptr;
   }
   std::shared_ptr<Asset> asset;
-  ReportLoadFailure(path, [&] { asset = Assets::Load(type->type, path); }, report);
+  ReportLoadFailure(
+      path, [&] { asset = Assets::Load(type->type, path); }, report);
   return asset;
 }
 
@@ -132,27 +134,33 @@ void CheckWeaponListPair(const std::vector<std::shared_ptr<WeaponsList>>& lists,
   for (WeaponType type : {WeaponType::Primary, WeaponType::Secondary}) {
     bool present = std::any_of(lists.begin(), lists.end(), [type](auto& l) { return l->weaponType == type; });
     if (!present) {
-      report.Add(kCatalogues, "", std::string("expected a ") + (type == WeaponType::Primary ? "Primary" : "Secondary") +
-                                      " weapon list, found none");
+      report.Add(kCatalogues, "",
+                 std::string("expected a ") + (type == WeaponType::Primary ? "Primary" : "Secondary") +
+                     " weapon list, found none");
     }
   }
 }
 
 void CheckShippedWeaponList(const char* path, WeaponType expected, std::shared_ptr<WeaponsList> (*load)(),
                             ContentReport& report) {
-  ReportLoadFailure(path, [&] {
-    if (load()->weaponType != expected) {
-      report.Add(path, "/weaponType",
-                 std::string("expected ") + (expected == WeaponType::Primary ? "Primary" : "Secondary") +
-                     ", the slot the game fills from this file");
-    }
-  }, report);
+  ReportLoadFailure(
+      path,
+      [&] {
+        if (load()->weaponType != expected) {
+          report.Add(path, "/weaponType",
+                     std::string("expected ") + (expected == WeaponType::Primary ? "Primary" : "Secondary") +
+                         ", the slot the game fills from this file");
+        }
+      },
+      report);
 }
 
 // The catalogues the game reads by fixed path exist and load as their types.
 void CheckShippedCatalogues(ContentReport& report) {
-  ReportLoadFailure(GameContent::kMapsPath, [] { GameContent::Maps(); }, report);
-  ReportLoadFailure(GameContent::kSuppliesPath, [] { GameContent::Supplies(); }, report);
+  ReportLoadFailure(
+      GameContent::kMapsPath, [] { GameContent::Maps(); }, report);
+  ReportLoadFailure(
+      GameContent::kSuppliesPath, [] { GameContent::Supplies(); }, report);
   CheckShippedWeaponList(GameContent::kPrimaryWeaponsPath, WeaponType::Primary, &GameContent::PrimaryWeapons, report);
   CheckShippedWeaponList(GameContent::kSecondaryWeaponsPath, WeaponType::Secondary, &GameContent::SecondaryWeapons,
                          report);

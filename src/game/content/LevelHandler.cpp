@@ -1,3 +1,5 @@
 #include "game/content/LevelHandler.h"
 
-void LevelHandler::Reflect(TypeBuilder<LevelHandler>& t) { t.Field("PlayerSpawnPoint", &LevelHandler::PlayerSpawnPoint); }
+void LevelHandler::Reflect(TypeBuilder<LevelHandler>& t) {
+  t.Field("PlayerSpawnPoint", &LevelHandler::PlayerSpawnPoint);
+}

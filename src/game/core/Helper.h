@@ -13,7 +13,9 @@
 
 // A plain record the XML form can carry: it lists its fields with VisitFields.
 template <class T>
-concept XmlFieldRecord = requires { T::VisitFields([](const char*, auto) {}); };
+concept XmlFieldRecord = requires {
+  T::VisitFields([](const char*, auto) {});
+};
 
 // The element-per-field XML form of plain records: the root is named after the
 // type, one child per field in the record's order, values in their XML Schema
@@ -78,7 +80,8 @@ class Helper {
       if (const auto value = XmlFieldValue<Member>::Parse(field.text)) {
         record.*member = *value;
       } else {
-        error = "<" + field.name + "> holds \"" + Excerpt(field.text) + "\", expected " + XmlFieldValue<Member>::expected;
+        error =
+            "<" + field.name + "> holds \"" + Excerpt(field.text) + "\", expected " + XmlFieldValue<Member>::expected;
       }
     });
     return error;

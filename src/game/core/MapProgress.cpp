@@ -22,13 +22,17 @@ int SaveManager::GetUnlockedMapCurrentLevel(int mapNumber) const {
   return ProgressStore::ReadInt(MapProgressKey(kLevelReached, mapNumber));
 }
 
-int SaveManager::GetTrailScene(int mapNumber) const { return ProgressStore::ReadInt(MapProgressKey(kTrailCounter, mapNumber)); }
+int SaveManager::GetTrailScene(int mapNumber) const {
+  return ProgressStore::ReadInt(MapProgressKey(kTrailCounter, mapNumber));
+}
 
 void SaveManager::SetTrailScene(int mapNumber, int currentTrailSceneCounter) {
   ProgressStore::WriteInt(MapProgressKey(kTrailCounter, mapNumber), currentTrailSceneCounter);
 }
 
-int SaveManager::GetExtraScene(int mapNumber) const { return ProgressStore::ReadInt(MapProgressKey(kExtraCounter, mapNumber)); }
+int SaveManager::GetExtraScene(int mapNumber) const {
+  return ProgressStore::ReadInt(MapProgressKey(kExtraCounter, mapNumber));
+}
 
 void SaveManager::SetExtraScene(int mapNumber, int currentExtraMissionCounter) {
   ProgressStore::WriteInt(MapProgressKey(kExtraCounter, mapNumber), currentExtraMissionCounter);

@@ -21,12 +21,13 @@ bool CopyAsideBeforeWipe() {
   if (store.file().empty() || !PlayerRecordStore::HoldsOtherKeys()) return true;
   const std::filesystem::path copy = platform::FreeAsideName(store.file(), "before-first-run-wipe");
   if (!store.CopyTo(copy)) {
-    Log::Error("The preference store has no first-run mark but holds progress; it was not wiped because it could "
-               "not be copied aside first (" + store.lastError() + ")");
+    Log::Error(
+        "The preference store has no first-run mark but holds progress; it was not wiped because it could "
+        "not be copied aside first (" +
+        store.lastError() + ")");
     return false;
   }
-  Log::Info("The preference store had no first-run mark; before the first-run wipe it was copied to " +
-            copy.string());
+  Log::Info("The preference store had no first-run mark; before the first-run wipe it was copied to " + copy.string());
   return true;
 }
 

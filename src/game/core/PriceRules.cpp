@@ -58,8 +58,10 @@ UpgradeDecision DecideUpgrade(const SaveState& state, const WeaponInfo& weapon, 
   const bool gold = currency == Currency::Gold;
   const int64_t price = (gold ? weapon.weaponGoldUpgradeCost : weapon.weaponCashUpgradeCost) * level;
   if (Balance(state, currency) < price) {
-    return {false, {}, std::string("Not Enough ") + (gold ? "gold" : "cash") + " to upgrade " + weapon.weaponName +
-                           std::string(logWord)};
+    return {false,
+            {},
+            std::string("Not Enough ") + (gold ? "gold" : "cash") + " to upgrade " + weapon.weaponName +
+                std::string(logWord)};
   }
   return {true, {currency, price}, {}};
 }

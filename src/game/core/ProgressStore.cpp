@@ -39,9 +39,7 @@ std::optional<platform::StoredValue> ProgressStore::ReadValue(std::string_view k
 int32_t ProgressStore::ReadInt(std::string_view key) { return ReadOfKind<int32_t>(key, "an integer"); }
 float ProgressStore::ReadFloat(std::string_view key) { return ReadOfKind<float>(key, "a float"); }
 bool ProgressStore::WriteInt(std::string_view key, int32_t value) { return Checked(PlayerPrefs::SetInt(key, value)); }
-bool ProgressStore::WriteFloat(std::string_view key, float value) {
-  return Checked(PlayerPrefs::SetFloat(key, value));
-}
+bool ProgressStore::WriteFloat(std::string_view key, float value) { return Checked(PlayerPrefs::SetFloat(key, value)); }
 bool ProgressStore::WriteString(std::string_view key, std::string_view value) {
   return Checked(PlayerPrefs::SetString(key, value));
 }

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/core/Reflection.h"
 #include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
 
 class Text;
 

@@ -22,8 +22,7 @@ uint64_t RealNowTicks() {
   const int64_t localSeconds = static_cast<int64_t>(unixSeconds) + local.tm_gmtoff;
   const auto subSecondTicks = static_cast<uint64_t>((sinceEpoch - wholeSeconds).count() / 100);
   // Unsigned wrap-around keeps this right for (unlikely) times before 1970 too.
-  return WallClock::UnixEpochTicks + static_cast<uint64_t>(localSeconds) * WallClock::TicksPerSecond +
-         subSecondTicks;
+  return WallClock::UnixEpochTicks + static_cast<uint64_t>(localSeconds) * WallClock::TicksPerSecond + subSecondTicks;
 }
 
 }  // namespace

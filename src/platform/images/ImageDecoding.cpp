@@ -1,14 +1,15 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/images/ImageDecoding.h"
 #include "platform/images/ImageDecoders.h"
+#include "platform/images/ImageDecoding.h"
 
 namespace platform::images {
 
 bool IsPng(std::span<const uint8_t> encoded) {
   constexpr uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  return encoded.size() >= std::size(signature) && std::equal(std::begin(signature), std::end(signature), encoded.begin());
+  return encoded.size() >= std::size(signature) &&
+         std::equal(std::begin(signature), std::end(signature), encoded.begin());
 }
 
 bool IsJpeg(std::span<const uint8_t> encoded) {

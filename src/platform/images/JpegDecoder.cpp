@@ -119,8 +119,8 @@ std::optional<DecodedImage> DecodeJpeg(std::span<const uint8_t> encoded, int max
     case Outcome::Decoded: return decoded;
     case Outcome::Oversized:
       if (error) {
-        *error = OversizeReason({static_cast<int>(reading.info.image_width), static_cast<int>(reading.info.image_height)},
-                                maxSide);
+        *error = OversizeReason(
+            {static_cast<int>(reading.info.image_width), static_cast<int>(reading.info.image_height)}, maxSide);
       }
       break;
     case Outcome::Failed:

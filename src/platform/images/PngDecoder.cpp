@@ -30,7 +30,8 @@ struct PngReading {
 std::optional<ImageSize> ReadPngSize(std::span<const uint8_t> encoded) {
   constexpr size_t kHeaderEnd = 8 + 4 + 4 + 8;
   constexpr uint8_t kHeaderStart[] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-  if (encoded.size() < kHeaderEnd || !std::equal(std::begin(kHeaderStart), std::end(kHeaderStart), encoded.begin() + 8)) {
+  if (encoded.size() < kHeaderEnd ||
+      !std::equal(std::begin(kHeaderStart), std::end(kHeaderStart), encoded.begin() + 8)) {
     return std::nullopt;
   }
   const png_uint_32 width = png_get_uint_32(encoded.data() + 16);

@@ -15,15 +15,16 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
 std::string AsideTimeStamp() {
   const LocalDateTime now = DateTimeFromTicks(WallClock::NowTicks());
   char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d%02u%02u-%02u%02u%02u", now.year, now.month, now.day, now.hour,
-                now.minute, now.second);
+  std::snprintf(stamp, sizeof stamp, "%04d%02u%02u-%02u%02u%02u", now.year, now.month, now.day, now.hour, now.minute,
+                now.second);
   return stamp;
 }
 
 std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::string_view label) {
   const std::filesystem::path base = WithSuffix(file, "." + std::string(label) + "-" + AsideTimeStamp());
   std::filesystem::path candidate = base;
-  for (int attempt = 2; files::Exists(candidate); ++attempt) candidate = WithSuffix(base, "-" + std::to_string(attempt));
+  for (int attempt = 2; files::Exists(candidate); ++attempt)
+    candidate = WithSuffix(base, "-" + std::to_string(attempt));
   return candidate;
 }
 

@@ -13,7 +13,8 @@ std::optional<std::filesystem::path> MoveDamagedFileAside(const std::filesystem:
   if (error) return std::nullopt;
   // The logs belong to the damaged content; the shared-memory index is rebuilt from them.
   for (const char* log : {"-wal", "-journal"}) {
-    if (files::Exists(WithSuffix(file, log))) std::filesystem::rename(WithSuffix(file, log), WithSuffix(aside, log), error);
+    if (files::Exists(WithSuffix(file, log)))
+      std::filesystem::rename(WithSuffix(file, log), WithSuffix(aside, log), error);
   }
   files::Remove(WithSuffix(file, "-shm"));
   return aside;

@@ -48,7 +48,7 @@ std::unique_ptr<PreferenceStore> OpenSqlitePreferenceStore(const std::filesystem
   auto statements = PreparePreferenceStatements(opened.connection.get());
   if (!statements) {
     return Unusable(file, movedAside + "could not be read (" + sqlite::ErrorText(opened.connection.get()) + ")",
-                            problem);
+                    problem);
   }
   std::string reason;
   sqlite::Connection checkpointConnection = OpenCheckpointConnection(file, reason);

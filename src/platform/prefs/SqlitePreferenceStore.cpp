@@ -15,15 +15,14 @@ std::optional<PreferenceStatements> PreparePreferenceStatements(sqlite3* db) {
       sqlite::PrepareCached(db, "DELETE FROM prefs"),
       sqlite::PrepareCached(db, "SELECT key FROM prefs ORDER BY key"),
   };
-  const bool complete = prepared.hasKey && prepared.get && prepared.upsert && prepared.erase &&
-                        prepared.eraseAll && prepared.keys;
+  const bool complete =
+      prepared.hasKey && prepared.get && prepared.upsert && prepared.erase && prepared.eraseAll && prepared.keys;
   if (!complete) return std::nullopt;
   return prepared;
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, sqlite::Connection connection,
-                                             PreferenceStatements statements,
-                                             sqlite::Connection checkpointConnection)
+                                             PreferenceStatements statements, sqlite::Connection checkpointConnection)
     : path(std::move(path)),
       connection(std::move(connection)),
       statements(std::move(statements)),
@@ -140,8 +139,7 @@ bool SqlitePreferenceStore::CopyTo(const std::filesystem::path& target) {
 }
 
 bool SqlitePreferenceStore::Fail(std::string_view what) {
-  error = "preference store " + path.string() + ": " + std::string(what) + ": " +
-          sqlite::ErrorText(connection.get());
+  error = "preference store " + path.string() + ": " + std::string(what) + ": " + sqlite::ErrorText(connection.get());
   return false;
 }
 

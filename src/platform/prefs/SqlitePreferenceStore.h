@@ -25,8 +25,8 @@ std::optional<PreferenceStatements> PreparePreferenceStatements(sqlite3* db);
 // of their bit pattern. Each write is one autocommitted statement on the caller's connection.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
-  SqlitePreferenceStore(std::filesystem::path path, sqlite::Connection connection,
-                        PreferenceStatements statements, sqlite::Connection checkpointConnection);
+  SqlitePreferenceStore(std::filesystem::path path, sqlite::Connection connection, PreferenceStatements statements,
+                        sqlite::Connection checkpointConnection);
 
   bool HasKey(std::string_view key) override;
   int32_t GetInt(std::string_view key, int32_t fallback) override;

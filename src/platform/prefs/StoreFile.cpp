@@ -17,8 +17,12 @@ constexpr int kSchemaVersion = 1;
 std::string CreateSchemaSql() {
   return "BEGIN IMMEDIATE;"
          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL);"
-         "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
-         "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
+         "PRAGMA application_id = " +
+         std::to_string(kApplicationId) +
+         ";"
+         "PRAGMA user_version = " +
+         std::to_string(kSchemaVersion) +
+         ";"
          "COMMIT;";
 }
 
@@ -86,8 +90,9 @@ std::optional<Problem> CheckSchema(sqlite3* db, bool& isNew) {
 std::optional<Problem> Configure(sqlite3* db, bool isNew) {
   std::string journalMode;
   if (auto problem = QueryOne(db, "PRAGMA journal_mode = WAL", journalMode)) return problem;
-  const std::string pragmas = "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = " +
-                              std::to_string(WalCheckpointer::kLogSizeLimitBytes);
+  const std::string pragmas =
+      "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = " +
+      std::to_string(WalCheckpointer::kLogSizeLimitBytes);
   if (const int result = sqlite::Execute(db, pragmas.c_str()); result != SQLITE_OK) return FromResultCode(db, result);
   if (isNew) {
     if (const int result = sqlite::Execute(db, CreateSchemaSql().c_str()); result != SQLITE_OK) {

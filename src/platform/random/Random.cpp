@@ -36,9 +36,7 @@ float Random::Range(float minInclusive, float maxInclusive) {
   return std::clamp(value, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
 }
 
-float Random::Value() {
-  return static_cast<float>(engine() >> (64 - kValueBits)) / kValueSteps;
-}
+float Random::Value() { return static_cast<float>(engine() >> (64 - kValueBits)) / kValueSteps; }
 
 Random& DefaultRandom() {
   static Random instance{[] {

@@ -22,9 +22,7 @@ std::string Position(std::string_view xml, ptrdiff_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-bool IsBlank(std::string_view text) {
-  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 std::optional<std::string> MisplacedTopLevelContent(const pugi::xml_document& document) {
   int elements = 0;
@@ -71,8 +69,7 @@ ReadResult Read(std::string_view xml, std::string_view rootName) {
 
   const pugi::xml_node root = document.document_element();
   if (root.name() != rootName) {
-    return Failure("the root element is <" + std::string{root.name()} + ">, expected <" + std::string{rootName} +
-                   ">");
+    return Failure("the root element is <" + std::string{root.name()} + ">, expected <" + std::string{rootName} + ">");
   }
   if (IsNil(root)) return ReadResult{true, true, {}, {}};
 

@@ -17,12 +17,8 @@ class SandboxTriggerTest : public SandboxTest {
     standing = FindEntity("Zombie 6");
   }
 
-  bool LampShowsLit() const {
-    return lamp->lamp->material(0) == lamp->litMaterial && lamp->light->enabled();
-  }
-  bool LampShowsDark() const {
-    return lamp->lamp->material(0) == lamp->unlitMaterial && !lamp->light->enabled();
-  }
+  bool LampShowsLit() const { return lamp->lamp->material(0) == lamp->litMaterial && lamp->light->enabled(); }
+  bool LampShowsDark() const { return lamp->lamp->material(0) == lamp->unlitMaterial && !lamp->light->enabled(); }
 
   SandboxTriggerLamp* lamp = nullptr;
   Entity* standing = nullptr;

@@ -31,7 +31,9 @@ class EventCounter : public Component {
   }
 };
 
-inline std::filesystem::path AnimationFixtures() { return std::filesystem::path(DR_SOURCE_DIR) / "tests/engine/animation/fixtures"; }
+inline std::filesystem::path AnimationFixtures() {
+  return std::filesystem::path(DR_SOURCE_DIR) / "tests/engine/animation/fixtures";
+}
 
 inline bool Logged(const LogCapture& log, std::string_view fragment) {
   for (const LogCapture::Line& line : log.Lines()) {
@@ -50,8 +52,8 @@ class AnimationTest : public ::testing::Test {
   // A capsule character's rig: the children the humanoid clips animate.
   Entity* Humanoid(const std::string& name = "Zombie") {
     Entity* root = CreateEntity(name);
-    const std::pair<const char*, glm::vec3> parts[] = {{"Head", {0, 1.65f, 0}},     {"Body", {0, 1.0f, 0}},
-                                                       {"ArmL", {-0.35f, 1.3f, 0}}, {"ArmR", {0.35f, 1.3f, 0}},
+    const std::pair<const char*, glm::vec3> parts[] = {{"Head", {0, 1.65f, 0}},      {"Body", {0, 1.0f, 0}},
+                                                       {"ArmL", {-0.35f, 1.3f, 0}},  {"ArmR", {0.35f, 1.3f, 0}},
                                                        {"LegL", {-0.15f, 0.45f, 0}}, {"LegR", {0.15f, 0.45f, 0}}};
     for (const auto& [part, position] : parts) CreateEntity(part, root)->transform().SetLocalPosition(position);
     return root;

@@ -16,9 +16,10 @@
 namespace {
 
 const char* const kShippedClips[] = {
-    "audio/gunshot.json",       "audio/reload.json",           "audio/zombie_groan.json",    "audio/zombie_scream.json",
-    "audio/zombie_attack.json", "audio/zombie_death.json",     "audio/animal_roar.json",     "audio/human_cry.json",
-    "audio/button_click.json",  "audio/completion_jingle.json", "audio/failure_jingle.json", "audio/menu_music.json",
+    "audio/gunshot.json",           "audio/reload.json",         "audio/zombie_groan.json",
+    "audio/zombie_scream.json",     "audio/zombie_attack.json",  "audio/zombie_death.json",
+    "audio/animal_roar.json",       "audio/human_cry.json",      "audio/button_click.json",
+    "audio/completion_jingle.json", "audio/failure_jingle.json", "audio/menu_music.json",
     "audio/bullet_whoosh.json"};
 
 float Rms(const std::vector<int16_t>& samples) {

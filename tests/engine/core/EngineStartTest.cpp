@@ -43,13 +43,13 @@ TEST_P(BadLayers, StopTheEngineStartingAndLeaveThePreviousOneCurrent) {
   EXPECT_EQ(Layers::NameToLayer("Past"), -1) << "the failed engine's layers stay its own";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadLayers,
-    ::testing::Values(LayersCase{R"(["Player"])", ": /: expected an object"}, LayersCase{"{ not json", ": /: expected an object"},
-                      LayersCase{R"({"32": "Past"})", ": /32: expected a layer number"},
-                      LayersCase{R"({"-1": "Before"})", ": /-1: expected a layer number"},
-                      LayersCase{R"({"08x": "Odd"})", ": /08x: expected a layer number"},
-                      LayersCase{R"({"9": 9})", ": /9: expected a layer number"}));
+INSTANTIATE_TEST_SUITE_P(Cases, BadLayers,
+                         ::testing::Values(LayersCase{R"(["Player"])", ": /: expected an object"},
+                                           LayersCase{"{ not json", ": /: expected an object"},
+                                           LayersCase{R"({"32": "Past"})", ": /32: expected a layer number"},
+                                           LayersCase{R"({"-1": "Before"})", ": /-1: expected a layer number"},
+                                           LayersCase{R"({"08x": "Odd"})", ": /08x: expected a layer number"},
+                                           LayersCase{R"({"9": 9})", ": /9: expected a layer number"}));
 
 TEST(GoodLayers, NameTheirLayers) {
   const fs::path root = fs::temp_directory_path() / ("dr-layers-good-" + std::to_string(::getpid()));

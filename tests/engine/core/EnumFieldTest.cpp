@@ -47,16 +47,16 @@ TEST_P(EnumField, ReadsDeclaredValuesAndRefusesOthersWithThePath) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EnumField,
-    ::testing::Values(EnumCase{R"("run")", "", Gait::Run}, EnumCase{"1", "", Gait::Walk}, EnumCase{"4", "", Gait::Run},
-                      EnumCase{"0", "expected one of walk, run, found 0"},
-                      EnumCase{"2", "expected one of walk, run, found 2"},
-                      EnumCase{"7", "expected one of walk, run, found 7"},
-                      EnumCase{"-1", "expected one of walk, run, found -1"},
-                      EnumCase{R"("sprint")", R"(expected one of walk, run, found "sprint")"},
-                      EnumCase{"4294967300", "expected a whole number in range"},
-                      EnumCase{"1.5", "expected a whole number in range"},
-                      EnumCase{"true", "expected a whole number in range"}));
+INSTANTIATE_TEST_SUITE_P(Cases, EnumField,
+                         ::testing::Values(EnumCase{R"("run")", "", Gait::Run}, EnumCase{"1", "", Gait::Walk},
+                                           EnumCase{"4", "", Gait::Run},
+                                           EnumCase{"0", "expected one of walk, run, found 0"},
+                                           EnumCase{"2", "expected one of walk, run, found 2"},
+                                           EnumCase{"7", "expected one of walk, run, found 7"},
+                                           EnumCase{"-1", "expected one of walk, run, found -1"},
+                                           EnumCase{R"("sprint")", R"(expected one of walk, run, found "sprint")"},
+                                           EnumCase{"4294967300", "expected a whole number in range"},
+                                           EnumCase{"1.5", "expected a whole number in range"},
+                                           EnumCase{"true", "expected a whole number in range"}));
 
 }  // namespace

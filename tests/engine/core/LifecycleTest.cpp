@@ -41,7 +41,9 @@ class Lifecycle : public ::testing::Test {
  protected:
   Lifecycle() { Probe::journal = &journal; }
   ~Lifecycle() override { Probe::journal = nullptr; }
-  int Count(const std::string& entry) const { return static_cast<int>(std::count(journal.begin(), journal.end(), entry)); }
+  int Count(const std::string& entry) const {
+    return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+  }
   Engine engine;
   std::vector<std::string> journal;
 };
@@ -53,8 +55,8 @@ TEST_F(Lifecycle, AwakeAndOnEnableRunInsideAddStartBeforeFirstUpdate) {
   EXPECT_EQ(journal, (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
   engine.Step(0.016f);
   engine.Step(0.016f);
-  EXPECT_EQ(journal, (std::vector<std::string>{"probe.Awake", "probe.OnEnable", "probe.Start", "probe.Update",
-                                               "probe.Update"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"probe.Awake", "probe.OnEnable", "probe.Start", "probe.Update", "probe.Update"}));
   EXPECT_TRUE(p->isActiveAndEnabled());
 }
 
@@ -174,7 +176,8 @@ TEST_F(Lifecycle, OneBatchRetiresInCreationOrderWhateverTheOrderOfTheCalls) {
     Destroy(parent);
   };
   engine.Step(0.016f);
-  std::erase_if(journal, [](const std::string& entry) { return !entry.ends_with("OnDisable") && !entry.ends_with("OnDestroy"); });
+  std::erase_if(
+      journal, [](const std::string& entry) { return !entry.ends_with("OnDisable") && !entry.ends_with("OnDestroy"); });
   EXPECT_EQ(journal, (std::vector<std::string>{"parent.OnDisable", "parent.OnDestroy", "child.OnDisable",
                                                "child.OnDestroy", "loose.OnDisable", "loose.OnDestroy"}));
 }
@@ -186,7 +189,7 @@ TEST_F(Lifecycle, TicksReachOnlyTheTypesThatOverrideThemAndStartReachesEveryType
   e->Add<StartsOnly>();
   e->Add<LatesOnly>();
   e->Add<InheritsUpdates>();
-  e->Add<Probe>();  // Update and FixedUpdate
+  e->Add<Probe>();                                                           // Update and FixedUpdate
   e->AddComponent(TypeRegistry::Get().Register<Probe>().createComponent());  // as scene files add them
   const Scene& scene = SceneManager::GetActiveScene();
   EXPECT_EQ(scene.Ticking(kTickUpdate).size(), 3u);

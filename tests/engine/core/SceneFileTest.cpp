@@ -5,8 +5,8 @@
 #include "Probe.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -133,8 +133,8 @@ class BadSceneFiles : public SceneFiles, public ::testing::WithParamInterface<Ba
 TEST_P(BadSceneFiles, NameTheFileThePathAndWhatWasExpected) {
   auto dir = std::filesystem::temp_directory_path() / ("dr-scenes-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "scenes");
-  std::filesystem::copy(FixtureRoot() / "prefabs", dir / "prefabs", std::filesystem::copy_options::recursive |
-                                                                          std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(FixtureRoot() / "prefabs", dir / "prefabs",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::ofstream(dir / "scenes" / "bad.json") << GetParam().text;
   Assets::SetRoot(dir);
   auto problems = ValidateSceneFile("scenes/bad.json");
@@ -149,23 +149,23 @@ TEST_P(BadSceneFiles, NameTheFileThePathAndWhatWasExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSceneFiles,
-    ::testing::Values(BadFile{"{ not json", "expected well-formed JSON"},
-                      BadFile{R"({"entities": 3})", "/entities"},
-                      BadFile{R"({"entities": [{"components": [{"type": "Nope"}]}]})", "/entities/0/components/0/type"},
-                      BadFile{R"({"entities": [{"components": [{"type": "Probe", "speed": "fast"}]}]})",
-                              "/entities/0/components/0/speed"},
-                      BadFile{R"({"entities": [{"components": [{"type": "Probe", "spede": 1}]}]})",
-                              "/entities/0/components/0/spede"},
-                      BadFile{R"({"entities": [{"components": [{"type": "Probe", "other": {"ref": "ghost"}}]}]})",
-                              "/entities/0/components/0/other"},
-                      BadFile{R"({"entities": [{"prefab": "prefabs/missing.json"}]})", "/entities/0/prefab"},
-                      BadFile{R"({"entities": [{"name": "x", "colour": 1}]})", "/entities/0/colour"},
-                      BadFile{R"({"entities": [{"prefab": "prefabs/crate.json", "overrides": [
+    ::testing::Values(
+        BadFile{"{ not json", "expected well-formed JSON"}, BadFile{R"({"entities": 3})", "/entities"},
+        BadFile{R"({"entities": [{"components": [{"type": "Nope"}]}]})", "/entities/0/components/0/type"},
+        BadFile{R"({"entities": [{"components": [{"type": "Probe", "speed": "fast"}]}]})",
+                "/entities/0/components/0/speed"},
+        BadFile{R"({"entities": [{"components": [{"type": "Probe", "spede": 1}]}]})", "/entities/0/components/0/spede"},
+        BadFile{R"({"entities": [{"components": [{"type": "Probe", "other": {"ref": "ghost"}}]}]})",
+                "/entities/0/components/0/other"},
+        BadFile{R"({"entities": [{"prefab": "prefabs/missing.json"}]})", "/entities/0/prefab"},
+        BadFile{R"({"entities": [{"name": "x", "colour": 1}]})", "/entities/0/colour"},
+        BadFile{R"({"entities": [{"prefab": "prefabs/crate.json", "overrides": [
                                 {"component": "Probe", "fields": {"speed": 1}},
                                 {"component": "Probe", "fields": {"speed": 2}}]}]})",
-                              "/entities/0/overrides/1/fields/speed"},
-                      BadFile{R"({"entities": [{"components": [{"type": "Probe", "onHit": [{"target": null, "component": "Probe", "operation": "Fly"}]}]}]})",
-                              "/entities/0/components/0/onHit/0/operation"}));
+                "/entities/0/overrides/1/fields/speed"},
+        BadFile{
+            R"({"entities": [{"components": [{"type": "Probe", "onHit": [{"target": null, "component": "Probe", "operation": "Fly"}]}]}]})",
+            "/entities/0/components/0/onHit/0/operation"}));
 
 TEST_F(SceneFiles, ADeeplyNestedFileIsRefusedNotAStackOverflow) {
   auto dir = std::filesystem::temp_directory_path() / ("dr-deep-" + std::to_string(::getpid()));
@@ -194,10 +194,10 @@ TEST_F(SceneFiles, NestedPrefabsStopAtTheEntityBoundOfOneLoad) {
     for (int i = 0; level + 1 < kLevels && i < 10; ++i) {
       children += std::string(i ? "," : "") + R"({"prefab": "prefabs/level)" + std::to_string(level + 1) + R"(.json"})";
     }
-    std::ofstream(dir / "prefabs" / ("level" + std::to_string(level) + ".json")) << R"({"children": [)" + children + "]}";
+    std::ofstream(dir / "prefabs" / ("level" + std::to_string(level) + ".json"))
+        << R"({"children": [)" + children + "]}";
   }
-  std::ofstream(dir / "scenes" / "fanout.json")
-      << R"({"entities": [{"prefab": "prefabs/level0.json"}]})";
+  std::ofstream(dir / "scenes" / "fanout.json") << R"({"entities": [{"prefab": "prefabs/level0.json"}]})";
   Assets::SetRoot(dir);
   Assets::ClearCache();
   auto problems = ValidateSceneFile("scenes/fanout.json");
@@ -208,7 +208,8 @@ TEST_F(SceneFiles, NestedPrefabsStopAtTheEntityBoundOfOneLoad) {
   std::filesystem::remove_all(dir);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("expected at most 100000 entities from scenes/fanout.json with its prefabs expanded"),
-            std::string::npos) << problems[0];
+            std::string::npos)
+      << problems[0];
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(CountEntities(*copy), 1111);
 }

@@ -55,8 +55,9 @@ TEST_F(NavMeshAgentTest, OffMeshDestinationLeadsToTheNearestReachablePoint) {
     NavMeshAgent* agent = Agent("Walker", {-5, 0, 0});
     agent->SetDestination(c.destination);
 
-    StepUntil([&] { return agent->hasPath() && glm::length(agent->velocity()) < 0.05f && agent->remainingDistance() < 0.1f; },
-              15.0f);
+    StepUntil(
+        [&] { return agent->hasPath() && glm::length(agent->velocity()) < 0.05f && agent->remainingDistance() < 0.1f; },
+        15.0f);
 
     const glm::vec3 p = agent->transform().Position();
     EXPECT_NEAR(p.x, 9.5f, 0.35f);
@@ -267,7 +268,8 @@ TEST_F(NavMeshAgentTest, CrowdGrowsPastItsFirstCapacity) {
   Bake();
   std::vector<NavMeshAgent*> agents;
   for (int i = 0; i < 150; ++i) {
-    agents.push_back(Agent("Agent", {-25.0f + static_cast<float>(i % 15) * 3.0f, 0, -25.0f + static_cast<float>(i / 15) * 3.0f}));
+    agents.push_back(
+        Agent("Agent", {-25.0f + static_cast<float>(i % 15) * 3.0f, 0, -25.0f + static_cast<float>(i / 15) * 3.0f}));
     agents.back()->SetDestination({0, 0, 20});
   }
   StepUntil([&] { return false; }, 1.0f);

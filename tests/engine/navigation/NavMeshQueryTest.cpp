@@ -27,10 +27,10 @@ TEST_F(NavMeshQueryTest, SamplePositionFindsTheNearestPointWithinRange) {
     bool found;
     glm::vec3 expected;
   };
-  for (const Case& c : {Case{"above the ground", {3, 0.5f, 5}, 1.0f, true, {3, 0, 5}},
-                        Case{"beside the yard's edge", {10.6f, 0, 5}, 2.0f, true, {9.4f, 0, 5}},
-                        Case{"too far above", {3, 3, 5}, 1.0f, false, {}},
-                        Case{"inside the wall", {0, 0, 0}, 0.2f, false, {}}}) {
+  for (const Case& c :
+       {Case{"above the ground", {3, 0.5f, 5}, 1.0f, true, {3, 0, 5}},
+        Case{"beside the yard's edge", {10.6f, 0, 5}, 2.0f, true, {9.4f, 0, 5}},
+        Case{"too far above", {3, 3, 5}, 1.0f, false, {}}, Case{"inside the wall", {0, 0, 0}, 0.2f, false, {}}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(NavMesh::SamplePosition(c.point, hit, c.range), c.found);
     EXPECT_EQ(hit.hit, c.found);

@@ -25,7 +25,9 @@ inline bool Logged(const LogCapture& log, std::string_view fragment) {
   return false;
 }
 
-inline std::filesystem::path NavigationFixtures() { return std::filesystem::path(DR_SOURCE_DIR) / "tests/engine/navigation/fixtures"; }
+inline std::filesystem::path NavigationFixtures() {
+  return std::filesystem::path(DR_SOURCE_DIR) / "tests/engine/navigation/fixtures";
+}
 
 // An engine on the navigation fixtures with helpers to lay out a yard in code.
 class NavigationTest : public ::testing::Test {

@@ -68,8 +68,13 @@ TEST_P(BodyOnGround, FallsAndComesToRestOnIt) {
 INSTANTIATE_TEST_SUITE_P(
     EachGround, BodyOnGround,
     ::testing::Values(GroundCase{"plane",
-                                 [](Bodies& t) { t.Place<MeshCollider>("ground", {0, 0, 0})->SetPlane({20, 0, 20}); }},
-                      GroundCase{"box", [](Bodies& t) { t.Box("ground", {0, -1, 0}, {20, 2, 20}); }}),
+                                 [](Bodies& t) {
+                                   t.Place<MeshCollider>("ground", {0, 0, 0})->SetPlane({20, 0, 20});
+                                 }},
+                      GroundCase{"box",
+                                 [](Bodies& t) {
+                                   t.Box("ground", {0, -1, 0}, {20, 2, 20});
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bodies, KinematicBodyWithInfiniteDragStaysWhereItIs) {

@@ -42,10 +42,11 @@ class RayGridWorld {
   // What the grid reports for the ray, and what testing every object would find.
   std::multiset<int> Walked(const btVector3& from, const btVector3& direction, float length) {
     std::multiset<int> met;
-    grid.Walk(from, direction, Inverse(direction), [length] { return length; },
-              [&met](const btBroadphaseProxy& proxy) {
-                met.insert(static_cast<const btCollisionObject*>(proxy.m_clientObject)->getUserIndex());
-              });
+    grid.Walk(
+        from, direction, Inverse(direction), [length] { return length; },
+        [&met](const btBroadphaseProxy& proxy) {
+          met.insert(static_cast<const btCollisionObject*>(proxy.m_clientObject)->getUserIndex());
+        });
     return met;
   }
   std::multiset<int> Expected(const btVector3& from, const btVector3& direction, float length) const {

@@ -45,78 +45,106 @@ TEST_P(RaycastShapes, HitsAtTheSurfaceWithItsNormal) {
 const Ray kForward{{0, 0, 0}, {0, 0, -1}};
 const Ray kDown{{1, 10, 1}, {0, -1, 0}};
 
-INSTANTIATE_TEST_SUITE_P(
-    EachShape, RaycastShapes,
-    ::testing::Values(
-        ShapeCase{"box", [](Raycasts& t) { return t.Box("box", {0, 0, -10}, {2, 2, 2}); }, kForward, 9.0f, {0, 0, 1}},
-        ShapeCase{"sphere", [](Raycasts& t) { return t.Sphere("ball", {0, 0, -10}, 1.0f); }, kForward, 9.0f, {0, 0, 1}},
-        ShapeCase{"capsuleSide",
-                  [](Raycasts& t) {
-                    auto* c = t.Place<CapsuleCollider>("capsule", {0, -1, -10});
-                    c->SetRadius(0.5f);
-                    c->SetHeight(3.0f);
-                    return c;
-                  },
-                  kForward, 9.5f, {0, 0, 1}},
-        ShapeCase{"capsuleAlongX",
-                  [](Raycasts& t) {
-                    auto* c = t.Place<CapsuleCollider>("capsule", {1, 0, 1});
-                    c->SetDirection(CapsuleDirection::X);
-                    c->SetHeight(4.0f);
-                    return c;
-                  },
-                  kDown, 9.5f, {0, 1, 0}},
-        ShapeCase{"capsuleCap",
-                  [](Raycasts& t) {
-                    auto* c = t.Place<CapsuleCollider>("capsule", {1, 0, 1});
-                    c->SetHeight(2.0f);
-                    return c;
-                  },
-                  kDown, 9.0f, {0, 1, 0}},
-        ShapeCase{"turnedBox",
-                  [](Raycasts& t) {
-                    auto* b = t.Box("box", {0, 0, -10}, {2, 2, 2});
-                    b->transform().SetEulerAngles({0, 30, 0});
-                    return b;
-                  },
-                  kForward, 10.0f - 1.0f / std::cos(glm::radians(30.0f)), {0.5f, 0, 0.8660254f}},
-        ShapeCase{"scaledSphere",
-                  [](Raycasts& t) {
-                    auto* s = t.Sphere("ball", {0, 0, -10}, 1.0f);
-                    s->transform().SetLocalScale({2, 1, 1});
-                    return s;
-                  },
-                  kForward, 8.0f, {0, 0, 1}},
-        ShapeCase{"offsetRotatedBox",
-                  [](Raycasts& t) {
-                    auto* b = t.Box("box", {0, 0, -10}, {2, 2, 2});
-                    b->SetCenter({0, 0, 3});  // local +Z, turned to world -Z
-                    b->transform().SetEulerAngles({0, 180, 0});
-                    return b;
-                  },
-                  kForward, 12.0f, {0, 0, 1}},
-        ShapeCase{"plane",
-                  [](Raycasts& t) {
-                    auto* m = t.Place<MeshCollider>("ground", {0, 0, 0});
-                    m->SetPlane({20, 0, 20});
-                    return m;
-                  },
-                  kDown, 10.0f, {0, 1, 0}},
-        ShapeCase{"heightfield",
-                  [](Raycasts& t) {
-                    auto* m = t.Place<MeshCollider>("hills", {0, 1, 0});
-                    m->SetHeightfield({2, 2, 2, 2, 2, 2, 2, 2, 2}, 3, {10, 0, 10});
-                    return m;
-                  },
-                  kDown, 7.0f, {0, 1, 0}},
-        ShapeCase{"triangles",
-                  [](Raycasts& t) {
-                    auto* m = t.Place<MeshCollider>("wall", {0, 0, -5});
-                    m->SetTriangles({{-1, -1, 0}, {1, -1, 0}, {0, 2, 0}}, {0, 1, 2});
-                    return m;
-                  },
-                  kForward, 5.0f, {0, 0, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachShape, RaycastShapes,
+                         ::testing::Values(ShapeCase{"box",
+                                                     [](Raycasts& t) {
+                                                       return t.Box("box", {0, 0, -10}, {2, 2, 2});
+                                                     },
+                                                     kForward,
+                                                     9.0f,
+                                                     {0, 0, 1}},
+                                           ShapeCase{"sphere",
+                                                     [](Raycasts& t) {
+                                                       return t.Sphere("ball", {0, 0, -10}, 1.0f);
+                                                     },
+                                                     kForward,
+                                                     9.0f,
+                                                     {0, 0, 1}},
+                                           ShapeCase{"capsuleSide",
+                                                     [](Raycasts& t) {
+                                                       auto* c = t.Place<CapsuleCollider>("capsule", {0, -1, -10});
+                                                       c->SetRadius(0.5f);
+                                                       c->SetHeight(3.0f);
+                                                       return c;
+                                                     },
+                                                     kForward,
+                                                     9.5f,
+                                                     {0, 0, 1}},
+                                           ShapeCase{"capsuleAlongX",
+                                                     [](Raycasts& t) {
+                                                       auto* c = t.Place<CapsuleCollider>("capsule", {1, 0, 1});
+                                                       c->SetDirection(CapsuleDirection::X);
+                                                       c->SetHeight(4.0f);
+                                                       return c;
+                                                     },
+                                                     kDown,
+                                                     9.5f,
+                                                     {0, 1, 0}},
+                                           ShapeCase{"capsuleCap",
+                                                     [](Raycasts& t) {
+                                                       auto* c = t.Place<CapsuleCollider>("capsule", {1, 0, 1});
+                                                       c->SetHeight(2.0f);
+                                                       return c;
+                                                     },
+                                                     kDown,
+                                                     9.0f,
+                                                     {0, 1, 0}},
+                                           ShapeCase{"turnedBox",
+                                                     [](Raycasts& t) {
+                                                       auto* b = t.Box("box", {0, 0, -10}, {2, 2, 2});
+                                                       b->transform().SetEulerAngles({0, 30, 0});
+                                                       return b;
+                                                     },
+                                                     kForward,
+                                                     10.0f - 1.0f / std::cos(glm::radians(30.0f)),
+                                                     {0.5f, 0, 0.8660254f}},
+                                           ShapeCase{"scaledSphere",
+                                                     [](Raycasts& t) {
+                                                       auto* s = t.Sphere("ball", {0, 0, -10}, 1.0f);
+                                                       s->transform().SetLocalScale({2, 1, 1});
+                                                       return s;
+                                                     },
+                                                     kForward,
+                                                     8.0f,
+                                                     {0, 0, 1}},
+                                           ShapeCase{"offsetRotatedBox",
+                                                     [](Raycasts& t) {
+                                                       auto* b = t.Box("box", {0, 0, -10}, {2, 2, 2});
+                                                       b->SetCenter({0, 0, 3});  // local +Z, turned to world -Z
+                                                       b->transform().SetEulerAngles({0, 180, 0});
+                                                       return b;
+                                                     },
+                                                     kForward,
+                                                     12.0f,
+                                                     {0, 0, 1}},
+                                           ShapeCase{"plane",
+                                                     [](Raycasts& t) {
+                                                       auto* m = t.Place<MeshCollider>("ground", {0, 0, 0});
+                                                       m->SetPlane({20, 0, 20});
+                                                       return m;
+                                                     },
+                                                     kDown,
+                                                     10.0f,
+                                                     {0, 1, 0}},
+                                           ShapeCase{"heightfield",
+                                                     [](Raycasts& t) {
+                                                       auto* m = t.Place<MeshCollider>("hills", {0, 1, 0});
+                                                       m->SetHeightfield({2, 2, 2, 2, 2, 2, 2, 2, 2}, 3, {10, 0, 10});
+                                                       return m;
+                                                     },
+                                                     kDown,
+                                                     7.0f,
+                                                     {0, 1, 0}},
+                                           ShapeCase{"triangles",
+                                                     [](Raycasts& t) {
+                                                       auto* m = t.Place<MeshCollider>("wall", {0, 0, -5});
+                                                       m->SetTriangles({{-1, -1, 0}, {1, -1, 0}, {0, 2, 0}}, {0, 1, 2});
+                                                       return m;
+                                                     },
+                                                     kForward,
+                                                     5.0f,
+                                                     {0, 0, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Raycasts, LayerMasksChooseWhatIsHit) {
   Layers::Define(8, "Zombies");
@@ -183,14 +211,14 @@ TEST_F(Raycasts, TriggersAreLeftOutUnlessAsked) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(kForward, &hit));
   EXPECT_EQ(hit.entity()->name, "wall");
-  ASSERT_TRUE(
-      Physics::Raycast(kForward, &hit, Physics::kInfinity, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Collide));
+  ASSERT_TRUE(Physics::Raycast(kForward, &hit, Physics::kInfinity, Physics::kDefaultRaycastLayers,
+                               QueryTriggerInteraction::Collide));
   EXPECT_EQ(hit.entity()->name, "zone");
   Physics::SetQueriesHitTriggers(true);
   ASSERT_TRUE(Physics::Raycast(kForward, &hit));
   EXPECT_EQ(hit.entity()->name, "zone");
-  ASSERT_TRUE(
-      Physics::Raycast(kForward, &hit, Physics::kInfinity, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore));
+  ASSERT_TRUE(Physics::Raycast(kForward, &hit, Physics::kInfinity, Physics::kDefaultRaycastLayers,
+                               QueryTriggerInteraction::Ignore));
   EXPECT_EQ(hit.entity()->name, "wall");
 }
 
@@ -283,8 +311,8 @@ TEST_F(Raycasts, BadMeshDataIsReportedAndLeavesTheColliderEmpty) {
   LogCapture log;
   auto* mesh = Place<MeshCollider>("broken", {0, 0, -5});
   mesh->SetTriangles({{-1, -1, 0}, {1, -1, 0}, {0, 2, 0}}, {0, 1, 7});
-  EXPECT_TRUE(log.Contains(
-      "MeshCollider on \"broken\": expected indices in threes, each less than the vertex count (3)"));
+  EXPECT_TRUE(
+      log.Contains("MeshCollider on \"broken\": expected indices in threes, each less than the vertex count (3)"));
   EXPECT_FALSE(Physics::Raycast(kForward));
   EXPECT_EQ(mesh->triangleCount(), 0);
   mesh->SetHeightfield({0, 0, 0}, 3, {4, 0, 4});

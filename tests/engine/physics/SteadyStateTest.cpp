@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "BulletAllocations.h"
-#include "support/AllocationCounter.h"
 #include "PhysicsFixture.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 

@@ -176,7 +176,7 @@ TEST_F(Triggers, TheRigidbodysEntityHearsItsChildColliders) {
   zombie->transform().SetPosition({0, 0, 0});
   Steps(1);
   EXPECT_EQ(Take(), (Calls{"zone.Enter(sensor)", "sensor.Enter(zone)", "zombie.Enter(zone)", "zone.Enter(zombie)",
-                         "zombie.Enter(zone)"}));
+                           "zombie.Enter(zone)"}));
 }
 
 TEST_F(Triggers, LevelGeometryAndIgnoredLayersNeverPair) {
@@ -240,35 +240,111 @@ Collider* Crate(PhysicsFixture& t, glm::vec3 at, float yaw = 0.0f) {
   return box;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachPairOfShapes, TriggerShapes,
-    ::testing::Values(
-        OverlapCase{"ballsTouching", [](auto& t) { return Ball(t, {0, 0, 0}, 1); },
-                    [](auto& t) { return Ball(t, {1.9f, 0, 0}, 1); }, true},
-        OverlapCase{"ballsApart", [](auto& t) { return Ball(t, {0, 0, 0}, 1); },
-                    [](auto& t) { return Ball(t, {2.1f, 0, 0}, 1); }, false},
-        OverlapCase{"ballAtCapsuleSide", [](auto& t) { return Ball(t, {0.9f, 0.4f, 0}, 0.5f); },
-                    [](auto& t) { return Pill(t, {0, 0, 0}); }, true},
-        OverlapCase{"ballAboveCapsuleCap", [](auto& t) { return Ball(t, {0, 1.55f, 0}, 0.5f); },
-                    [](auto& t) { return Pill(t, {0, 0, 0}); }, false},
-        OverlapCase{"ballOnCapsuleCap", [](auto& t) { return Ball(t, {0, 1.45f, 0}, 0.5f); },
-                    [](auto& t) { return Pill(t, {0, 0, 0}); }, true},
-        OverlapCase{"capsulesCrossing", [](auto& t) { return Pill(t, {0, 0, 0}); },
-                    [](auto& t) { return Pill(t, {0, 0, 0.9f}, CapsuleDirection::X); }, true},
-        OverlapCase{"capsulesSideBySide", [](auto& t) { return Pill(t, {0, 0, 0}); },
-                    [](auto& t) { return Pill(t, {1.1f, 0, 0}); }, false},
-        OverlapCase{"ballOffCrateCorner", [](auto& t) { return Ball(t, {1.5f, 1.5f, 0}, 0.6f); },
-                    [](auto& t) { return Crate(t, {0, 0, 0}); }, false},
-        OverlapCase{"ballOnCrateFace", [](auto& t) { return Ball(t, {1.5f, 0, 0}, 0.6f); },
-                    [](auto& t) { return Crate(t, {0, 0, 0}); }, true},
-        OverlapCase{"ballInsideTurnedCrate", [](auto& t) { return Ball(t, {0.2f, 0, 0}, 0.1f); },
-                    [](auto& t) { return Crate(t, {0, 0, 0}, 45); }, true},
-        OverlapCase{"capsuleDeepInCrate", [](auto& t) { return Crate(t, {0, 0, 0}); },
-                    [](auto& t) { return Pill(t, {0.2f, 0, 0}); }, true},
-        OverlapCase{"capsuleBesideTurnedCrate", [](auto& t) { return Crate(t, {0, 0, 0}, 45); },
-                    [](auto& t) { return Pill(t, {2.0f, 0, 0}); }, false},
-        OverlapCase{"cratesTurnedIntoEachOther", [](auto& t) { return Crate(t, {0, 0, 0}, 45); },
-                    [](auto& t) { return Crate(t, {2.3f, 0, 0}); }, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachPairOfShapes, TriggerShapes,
+                         ::testing::Values(OverlapCase{"ballsTouching",
+                                                       [](auto& t) {
+                                                         return Ball(t, {0, 0, 0}, 1);
+                                                       },
+                                                       [](auto& t) {
+                                                         return Ball(t, {1.9f, 0, 0}, 1);
+                                                       },
+                                                       true},
+                                           OverlapCase{"ballsApart",
+                                                       [](auto& t) {
+                                                         return Ball(t, {0, 0, 0}, 1);
+                                                       },
+                                                       [](auto& t) {
+                                                         return Ball(t, {2.1f, 0, 0}, 1);
+                                                       },
+                                                       false},
+                                           OverlapCase{"ballAtCapsuleSide",
+                                                       [](auto& t) {
+                                                         return Ball(t, {0.9f, 0.4f, 0}, 0.5f);
+                                                       },
+                                                       [](auto& t) {
+                                                         return Pill(t, {0, 0, 0});
+                                                       },
+                                                       true},
+                                           OverlapCase{"ballAboveCapsuleCap",
+                                                       [](auto& t) {
+                                                         return Ball(t, {0, 1.55f, 0}, 0.5f);
+                                                       },
+                                                       [](auto& t) {
+                                                         return Pill(t, {0, 0, 0});
+                                                       },
+                                                       false},
+                                           OverlapCase{"ballOnCapsuleCap",
+                                                       [](auto& t) {
+                                                         return Ball(t, {0, 1.45f, 0}, 0.5f);
+                                                       },
+                                                       [](auto& t) {
+                                                         return Pill(t, {0, 0, 0});
+                                                       },
+                                                       true},
+                                           OverlapCase{"capsulesCrossing",
+                                                       [](auto& t) {
+                                                         return Pill(t, {0, 0, 0});
+                                                       },
+                                                       [](auto& t) {
+                                                         return Pill(t, {0, 0, 0.9f}, CapsuleDirection::X);
+                                                       },
+                                                       true},
+                                           OverlapCase{"capsulesSideBySide",
+                                                       [](auto& t) {
+                                                         return Pill(t, {0, 0, 0});
+                                                       },
+                                                       [](auto& t) {
+                                                         return Pill(t, {1.1f, 0, 0});
+                                                       },
+                                                       false},
+                                           OverlapCase{"ballOffCrateCorner",
+                                                       [](auto& t) {
+                                                         return Ball(t, {1.5f, 1.5f, 0}, 0.6f);
+                                                       },
+                                                       [](auto& t) {
+                                                         return Crate(t, {0, 0, 0});
+                                                       },
+                                                       false},
+                                           OverlapCase{"ballOnCrateFace",
+                                                       [](auto& t) {
+                                                         return Ball(t, {1.5f, 0, 0}, 0.6f);
+                                                       },
+                                                       [](auto& t) {
+                                                         return Crate(t, {0, 0, 0});
+                                                       },
+                                                       true},
+                                           OverlapCase{"ballInsideTurnedCrate",
+                                                       [](auto& t) {
+                                                         return Ball(t, {0.2f, 0, 0}, 0.1f);
+                                                       },
+                                                       [](auto& t) {
+                                                         return Crate(t, {0, 0, 0}, 45);
+                                                       },
+                                                       true},
+                                           OverlapCase{"capsuleDeepInCrate",
+                                                       [](auto& t) {
+                                                         return Crate(t, {0, 0, 0});
+                                                       },
+                                                       [](auto& t) {
+                                                         return Pill(t, {0.2f, 0, 0});
+                                                       },
+                                                       true},
+                                           OverlapCase{"capsuleBesideTurnedCrate",
+                                                       [](auto& t) {
+                                                         return Crate(t, {0, 0, 0}, 45);
+                                                       },
+                                                       [](auto& t) {
+                                                         return Pill(t, {2.0f, 0, 0});
+                                                       },
+                                                       false},
+                                           OverlapCase{"cratesTurnedIntoEachOther",
+                                                       [](auto& t) {
+                                                         return Crate(t, {0, 0, 0}, 45);
+                                                       },
+                                                       [](auto& t) {
+                                                         return Crate(t, {2.3f, 0, 0});
+                                                       },
+                                                       true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

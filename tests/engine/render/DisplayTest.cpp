@@ -47,8 +47,7 @@ TEST_F(OffscreenDisplayTest, PumpingForwardsEventsKeepsFullscreenKeysAndReportsC
     e.key.keysym.mod = mod;
     return e;
   };
-  std::vector<SDL_Event> events = {key(SDLK_F11, 0), key(SDLK_RETURN, KMOD_LALT), key(SDLK_a, 0),
-                                   key(SDLK_RETURN, 0)};
+  std::vector<SDL_Event> events = {key(SDLK_F11, 0), key(SDLK_RETURN, KMOD_LALT), key(SDLK_a, 0), key(SDLK_RETURN, 0)};
   for (SDL_Event& e : events) SDL_PushEvent(&e);
   std::vector<SDL_Keycode> forwarded;
   EXPECT_TRUE(display_->PumpEvents([&](const SDL_Event& e) {

@@ -16,14 +16,42 @@ struct ShapeCase {
 };
 
 const ShapeCase kShapes[] = {
-    {"box", [] { return Mesh::Box({1, 2, 3}); }, {1, 2, 3}},
-    {"sphere", [] { return Mesh::Sphere({2, 2, 2}); }, {2, 2, 2}},
-    {"ellipsoid", [] { return Mesh::Sphere({1, 3, 2}, 16); }, {1, 3, 2}},
+    {"box",
+     [] {
+       return Mesh::Box({1, 2, 3});
+     },
+     {1, 2, 3}},
+    {"sphere",
+     [] {
+       return Mesh::Sphere({2, 2, 2});
+     },
+     {2, 2, 2}},
+    {"ellipsoid",
+     [] {
+       return Mesh::Sphere({1, 3, 2}, 16);
+     },
+     {1, 3, 2}},
     {"capsule", [] { return Mesh::Capsule(0.5f, 2.0f); }, {1, 2, 1}},
-    {"cylinder", [] { return Mesh::Cylinder({1, 2, 1}); }, {1, 2, 1}},
-    {"cone", [] { return Mesh::Cone({2, 1, 2}, 8); }, {2, 1, 2}},
-    {"plane", [] { return Mesh::Plane({4, 2}, 3); }, {4, 0, 2}},
-    {"terrain", [] { return Mesh::Terrain(Heightfield::Hills(16, {10, 2, 10}, 5)); }, {10, 2, 10}},
+    {"cylinder",
+     [] {
+       return Mesh::Cylinder({1, 2, 1});
+     },
+     {1, 2, 1}},
+    {"cone",
+     [] {
+       return Mesh::Cone({2, 1, 2}, 8);
+     },
+     {2, 1, 2}},
+    {"plane",
+     [] {
+       return Mesh::Plane({4, 2}, 3);
+     },
+     {4, 0, 2}},
+    {"terrain",
+     [] {
+       return Mesh::Terrain(Heightfield::Hills(16, {10, 2, 10}, 5));
+     },
+     {10, 2, 10}},
 };
 
 class ShapeTest : public ::testing::TestWithParam<ShapeCase> {};

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "RenderTestSupport.h"
 #include "engine/core/Entity.h"
@@ -94,7 +94,7 @@ TEST_F(RenderPixelsTest, SeeThroughMaterialShowsACharacterBehindAWall) {
   EXPECT_THAT(Pixel(centre), NearColor(kGrey)) << "without the overlay the wall hides the character";
 
   seeThrough->hiddenOnly = false;
-  body->SetMaterial(0, seeThrough);  // swapped in as the only material: drawn whether hidden or not
+  body->SetMaterial(0, seeThrough);                  // swapped in as the only material: drawn whether hidden or not
   character->transform().SetPosition({2.5f, 1, 0});  // half in the open, beside the wall
   RenderFrame();
   EXPECT_GT(Pixel(glm::vec2(camera->WorldToScreenPoint({2.5f, 1, 0}))).b, 0.5f);

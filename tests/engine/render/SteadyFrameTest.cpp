@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/AllocationCounter.h"
 #include "RenderTestSupport.h"
 #include "engine/core/Entity.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/UiDraw.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_F(SteadyFrameTest, DrawingASteadySceneAllocatesNothing) {
   };
   for (int i = 0; i < 5; ++i) {
     engine_->Step(1.0f / 60.0f, false);  // particles move
-    frame();  // uploads, shader builds, scratch growth
+    frame();                             // uploads, shader builds, scratch growth
   }
 
   int64_t allocations = -1;

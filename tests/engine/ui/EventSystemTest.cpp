@@ -31,7 +31,8 @@ TEST_F(Events, ClickIsDownAndUpOnTheSameElement) {
   Press({100, 100});
   MoveTo({300, 100});
   Release({300, 100});
-  EXPECT_EQ(journal, (std::vector<std::string>{"a.down", "a.up"})) << "released elsewhere: up to the pressed one, no click";
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.down", "a.up"}))
+      << "released elsewhere: up to the pressed one, no click";
 }
 
 TEST_F(Events, LaterSiblingsAndChildrenAreOnTop) {

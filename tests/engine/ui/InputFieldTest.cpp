@@ -50,7 +50,9 @@ TEST_F(Field, PressFocusesTypingInsertsAtTheCaretAndReturnEnds) {
   Key(KeyCode::LeftArrow);
   EXPECT_EQ(field->caretPosition(), 2u);
   Type("\xC3\xA9");
-  EXPECT_EQ(field->text, "Ze\xC3\xA9" "d");
+  EXPECT_EQ(field->text,
+            "Ze\xC3\xA9"
+            "d");
   EXPECT_EQ(shown->text, field->text);
   EXPECT_TRUE(shown->caretVisible());
   EXPECT_FALSE(hint->enabled());
@@ -64,7 +66,10 @@ TEST_F(Field, PressFocusesTypingInsertsAtTheCaretAndReturnEnds) {
   EXPECT_FALSE(shown->caretVisible());
   EXPECT_FALSE(Input::textInputRequested());
   EXPECT_EQ(ended, (std::vector<std::string>{"ed"}));
-  EXPECT_EQ(values, (std::vector<std::string>{"Zed", "Ze\xC3\xA9" "d", "Zed", "ed"}));
+  EXPECT_EQ(values, (std::vector<std::string>{"Zed",
+                                              "Ze\xC3\xA9"
+                                              "d",
+                                              "Zed", "ed"}));
   Type("x");
   EXPECT_EQ(field->text, "ed") << "no typing once the edit ended";
 }

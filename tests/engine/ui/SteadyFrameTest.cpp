@@ -1,4 +1,3 @@
-#include "support/AllocationCounter.h"
 #include "UiFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -7,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 

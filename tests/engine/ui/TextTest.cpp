@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "UiFixture.h"
-#include "platform/TempFolder.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
+#include "platform/TempFolder.h"
 
 namespace {
 
@@ -94,9 +94,9 @@ struct AlignCase {
 
 TEST_F(TextFixture, NineWayAlignmentPlacesTheBlockInTheRect) {
   const std::vector<AlignCase> cases = {
-      {TextAnchor::UpperLeft, 0, 0},   {TextAnchor::UpperCenter, 1, 0}, {TextAnchor::UpperRight, 2, 0},
-      {TextAnchor::MiddleLeft, 0, 1},  {TextAnchor::MiddleCenter, 1, 1}, {TextAnchor::MiddleRight, 2, 1},
-      {TextAnchor::LowerLeft, 0, 2},   {TextAnchor::LowerCenter, 1, 2}, {TextAnchor::LowerRight, 2, 2},
+      {TextAnchor::UpperLeft, 0, 0},  {TextAnchor::UpperCenter, 1, 0},  {TextAnchor::UpperRight, 2, 0},
+      {TextAnchor::MiddleLeft, 0, 1}, {TextAnchor::MiddleCenter, 1, 1}, {TextAnchor::MiddleRight, 2, 1},
+      {TextAnchor::LowerLeft, 0, 2},  {TextAnchor::LowerCenter, 1, 2},  {TextAnchor::LowerRight, 2, 2},
   };
   Text* t = MakeText("Hi", {300, 200});
   Canvas::ForceUpdateCanvases();

@@ -1,7 +1,7 @@
 // A copy of the shipped content with one fault at a time: validation names the
 // file and the JSON path of the fault.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "ContentFixture.h"
 #include "game/content/ContentValidation.h"
@@ -37,7 +37,8 @@ const char* kFrostmere = "catalogues/maps/frostmere.json";
 INSTANTIATE_TEST_SUITE_P(
     OneFaultAtATime, BrokenContent,
     ::testing::Values(
-        BrokenCase{"MapWithoutLevels", [](auto& c) { c.Edit(kFrostmere, [](json& d) { d["mapLevels"] = json::array(); }); },
+        BrokenCase{"MapWithoutLevels",
+                   [](auto& c) { c.Edit(kFrostmere, [](json& d) { d["mapLevels"] = json::array(); }); },
                    "catalogues/maps/frostmere.json: /mapLevels: expected at least one level"},
         BrokenCase{"CurrentAboveMax",
                    [](auto& c) { c.Edit(kPrimary, [](json& d) { d["weapons"][3]["currentZoom"] = 11; }); },
@@ -62,11 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"DuplicateSupplyTitles",
                    [](auto& c) { c.Edit(kSupplies, [](json& d) { d["suppliesInfo"][1]["title"] = "Radar Cells"; }); },
                    "catalogues/supplies.json: /suppliesInfo/1/title: expected a title no other supply uses"},
-        BrokenCase{"RadarCellsNotFirst",
-                   [](auto& c) {
-                     c.Edit(kSupplies, [](json& d) { std::swap(d["suppliesInfo"][0], d["suppliesInfo"][1]); });
-                   },
-                   "catalogues/supplies.json: /suppliesInfo/1/supplyType: expected radar cells listed first"},
+        BrokenCase{
+            "RadarCellsNotFirst",
+            [](auto& c) { c.Edit(kSupplies, [](json& d) { std::swap(d["suppliesInfo"][0], d["suppliesInfo"][1]); }); },
+            "catalogues/supplies.json: /suppliesInfo/1/supplyType: expected radar cells listed first"},
         BrokenCase{"MisspeltField",
                    [](auto& c) {
                      c.Edit(kPrimary, [](json& d) {
@@ -85,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"WeaponListsSharingAName",
                    [](auto& c) { c.Edit(kSecondary, [](json& d) { d["name"] = "PrimaryWeapons"; }); },
                    "catalogues/secondary_weapons.json: /name: expected a name no other weapon list uses"},
-        BrokenCase{"TwoPrimaryLists",
-                   [](auto& c) { c.Edit(kSecondary, [](json& d) { d["weaponType"] = "Primary"; }); },
+        BrokenCase{"TwoPrimaryLists", [](auto& c) { c.Edit(kSecondary, [](json& d) { d["weaponType"] = "Primary"; }); },
                    "catalogues/secondary_weapons.json: /weaponType: expected Secondary"},
         BrokenCase{"FewerMissionScenesThanMaps",
                    [](auto& c) { c.Edit("build.json", [](json& d) { d["scenes"].erase(4); }); },
@@ -108,20 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/map1.json: /entities/1/components/0/type: expected a component type, found \"Camra\""},
         BrokenCase{"NoSupplies", [](auto& c) { c.Edit(kSupplies, [](json& d) { d["suppliesInfo"] = json::array(); }); },
                    "catalogues/supplies.json: /suppliesInfo: expected at least one supply, found none"},
-        BrokenCase{"NegativeSupplyPrice",
-                   [](auto& c) { c.Edit(kSupplies, [](json& d) { d["suppliesInfo"][1]["purchaseCost"] = -250; }); },
-                   "catalogues/supplies.json: /suppliesInfo/1/purchaseCost: expected a price of at least 0, found -250"},
-        BrokenCase{"UnknownSupplyType",
-                   [](auto& c) { c.Edit(kSupplies, [](json& d) { d["suppliesInfo"][1]["supplyType"] = 9; }); },
-                   "catalogues/supplies.json: /suppliesInfo/1/supplyType: expected one of RadarCells, SpankyBars, found 9"},
+        BrokenCase{
+            "NegativeSupplyPrice",
+            [](auto& c) { c.Edit(kSupplies, [](json& d) { d["suppliesInfo"][1]["purchaseCost"] = -250; }); },
+            "catalogues/supplies.json: /suppliesInfo/1/purchaseCost: expected a price of at least 0, found -250"},
+        BrokenCase{
+            "UnknownSupplyType",
+            [](auto& c) { c.Edit(kSupplies, [](json& d) { d["suppliesInfo"][1]["supplyType"] = 9; }); },
+            "catalogues/supplies.json: /suppliesInfo/1/supplyType: expected one of RadarCells, SpankyBars, found 9"},
         BrokenCase{"NegativeUpgradeCost",
                    [](auto& c) { c.Edit(kPrimary, [](json& d) { d["weapons"][0]["weaponGoldUpgradeCost"] = -5; }); },
                    "catalogues/primary_weapons.json: /weapons/0/weaponGoldUpgradeCost: expected a cost of at least 0"},
         BrokenCase{"NoFireRate", [](auto& c) { c.Edit(kSecondary, [](json& d) { d["weapons"][2]["fireRate"] = 0; }); },
                    "catalogues/secondary_weapons.json: /weapons/2/fireRate: expected a fire rate above 0, found 0"},
-        BrokenCase{"LevelWithoutZombies",
-                   [](auto& c) { c.Edit(kFrostmere, [](json& d) { d["mapLevels"][2]["requiredZombies"] = 0; }); },
-                   "catalogues/maps/frostmere.json: /mapLevels/2/requiredZombies: expected a zombie count of at least 1"},
+        BrokenCase{
+            "LevelWithoutZombies",
+            [](auto& c) { c.Edit(kFrostmere, [](json& d) { d["mapLevels"][2]["requiredZombies"] = 0; }); },
+            "catalogues/maps/frostmere.json: /mapLevels/2/requiredZombies: expected a zombie count of at least 1"},
         BrokenCase{"BrokenGalleryScene",
                    [](auto& c) { c.WriteText("scenes/gallery.json", R"({"entities": [{"name": 1}]})"); },
                    "scenes/gallery.json: /entities/0/name: expected a text"},
@@ -149,9 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"TruncatedPicture",
                    [](auto& c) { std::filesystem::resize_file(c.root() / "textures/catalogues/supplies.png", 100); },
                    "textures/catalogues/supplies.png: /: "},
-        BrokenCase{"BrokenSprite",
-                   [](auto& c) { c.Edit("sprites/catalogues/maps/level_button.json", [](json& d) { d["rect"] = "x"; }); },
-                   "sprites/catalogues/maps/level_button.json: /rect"},
+        BrokenCase{
+            "BrokenSprite",
+            [](auto& c) { c.Edit("sprites/catalogues/maps/level_button.json", [](json& d) { d["rect"] = "x"; }); },
+            "sprites/catalogues/maps/level_button.json: /rect"},
         BrokenCase{"TruncatedFont",
                    [](auto& c) { std::filesystem::resize_file(c.root() / "fonts/DejaVuSans.ttf", 2000); },
                    "fonts/DejaVuSans.ttf: /: expected a TrueType font"},

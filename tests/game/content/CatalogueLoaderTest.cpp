@@ -54,7 +54,8 @@ TEST_F(CatalogueLoader, RefusesWhatIsNotTheCatalogueAskedFor) {
   Write("enum.json", R"({"weaponType": "Tertiary"})");
   Write("broken.json", R"({"weapons": [)");
   EXPECT_EQ(LoadError("maps.json"), "maps.json: /type: expected \"WeaponsList\", found \"MapsList\"");
-  EXPECT_EQ(LoadError("typo.json"), "typo.json: /weapons/0/weaponNmae: expected a field of WeaponInfo (no field \"weaponNmae\")");
+  EXPECT_EQ(LoadError("typo.json"),
+            "typo.json: /weapons/0/weaponNmae: expected a field of WeaponInfo (no field \"weaponNmae\")");
   EXPECT_EQ(LoadError("enum.json"), "enum.json: /weaponType: expected one of Primary, Secondary, found \"Tertiary\"");
   EXPECT_EQ(LoadError("broken.json"), "broken.json: /: expected well-formed JSON");
 }

@@ -43,9 +43,7 @@ class ShippedContentTest : public ::testing::Test {
 // A private copy of the shipped assets that a test may break, with an engine over it.
 class AssetsCopy {
  public:
-  AssetsCopy() {
-    std::filesystem::copy(ShippedAssets(), folder_.Path(), std::filesystem::copy_options::recursive);
-  }
+  AssetsCopy() { std::filesystem::copy(ShippedAssets(), folder_.Path(), std::filesystem::copy_options::recursive); }
   const std::filesystem::path& root() const { return folder_.Path(); }
 
   nlohmann::json Read(const std::string& assetPath) const {

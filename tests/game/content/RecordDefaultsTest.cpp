@@ -114,13 +114,32 @@ TEST(WeaponCost, FollowsTheCurrency) {
 
 // The field names are the vocabulary of the content files and of every reader.
 TEST(Reflection, FieldNamesInOrder) {
-  EXPECT_EQ(FieldNames<WeaponInfo>(),
-            (std::vector<std::string>{"weaponName", "weaponSprite", "unlockedMap", "buyWith", "weaponCashUpgradeCost",
-                                      "weaponGoldUpgradeCost", "weaponRank", "powerUpgradeValue", "zoomUpgradeValue",
-                                      "stabilityUpgradeValue", "capacityUpgradeValue", "minPower", "maxPower",
-                                      "currentPower", "minZoom", "maxZoom", "currentZoom", "minStability",
-                                      "maxStability", "currentStability", "minCapacity", "maxCapacity",
-                                      "currentCapcity", "reloadTime", "fireRate", "criticalHit"}));
+  EXPECT_EQ(FieldNames<WeaponInfo>(), (std::vector<std::string>{"weaponName",
+                                                                "weaponSprite",
+                                                                "unlockedMap",
+                                                                "buyWith",
+                                                                "weaponCashUpgradeCost",
+                                                                "weaponGoldUpgradeCost",
+                                                                "weaponRank",
+                                                                "powerUpgradeValue",
+                                                                "zoomUpgradeValue",
+                                                                "stabilityUpgradeValue",
+                                                                "capacityUpgradeValue",
+                                                                "minPower",
+                                                                "maxPower",
+                                                                "currentPower",
+                                                                "minZoom",
+                                                                "maxZoom",
+                                                                "currentZoom",
+                                                                "minStability",
+                                                                "maxStability",
+                                                                "currentStability",
+                                                                "minCapacity",
+                                                                "maxCapacity",
+                                                                "currentCapcity",
+                                                                "reloadTime",
+                                                                "fireRate",
+                                                                "criticalHit"}));
   EXPECT_EQ(FieldNames<Level>(),
             (std::vector<std::string>{"levelTitle", "LevelObject", "PlayerSpawnPosition", "levelDetails",
                                       "zombieHealthIncrement", "gold", "cash", "headshotReward", "requiredZombies",
@@ -144,8 +163,7 @@ TEST(Reflection, FieldNamesInOrder) {
   EXPECT_EQ(FieldNames<UpdateValues>(),
             (std::vector<std::string>{"powerUpdate", "zoomUpdate", "stabilityUpdate", "capacityUpdate"}));
   EXPECT_EQ(FieldNames<MapButtonsClass>(), (std::vector<std::string>{"parentPanel", "buttonPanel"}));
-  EXPECT_EQ(FieldNames<MapCopier>(),
-            (std::vector<std::string>{"SoMapsList", "SoMap", "ArrayIndex", "LevelHandlers"}));
+  EXPECT_EQ(FieldNames<MapCopier>(), (std::vector<std::string>{"SoMapsList", "SoMap", "ArrayIndex", "LevelHandlers"}));
   EXPECT_EQ(FieldNames<LevelObject>(), (std::vector<std::string>{"levelsPrefabs", "playerSpawnPosition"}));
 }
 

@@ -50,8 +50,8 @@ TEST_F(ShippedContentTest, MapsFormACampaignWithRisingRewardsAndDemands) {
   for (const auto& map : maps->SoMaps) {
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(titles.insert(map->mapTitle).second) << map->mapTitle;
-    for (const auto& picture : {map->compaignButtonSprite, map->weaponTrailButtonSprite,
-                                map->extraMisstionButtonSprite, map->superZombieButtonSprite}) {
+    for (const auto& picture : {map->compaignButtonSprite, map->weaponTrailButtonSprite, map->extraMisstionButtonSprite,
+                                map->superZombieButtonSprite}) {
       ExpectPictureInsideTexture(picture, map->mapTitle);
     }
     EXPECT_GE(map->mapLevels.size(), 6u) << map->mapTitle;
@@ -66,8 +66,8 @@ TEST_F(ShippedContentTest, MapsFormACampaignWithRisingRewardsAndDemands) {
         EXPECT_GE(need.requiredPower, previousPower) << where;
         previousPower = need.requiredPower;
       }
-      const auto& list = need.weaponType == WeaponType::Primary ? GameContent::PrimaryWeapons()
-                                                                 : GameContent::SecondaryWeapons();
+      const auto& list =
+          need.weaponType == WeaponType::Primary ? GameContent::PrimaryWeapons() : GameContent::SecondaryWeapons();
       EXPECT_TRUE(Reachable(need, *list)) << where;
     }
   }

@@ -75,15 +75,18 @@ struct ReentryCase {
 };
 
 std::string Name(const ReentryCase& c) {
-  static const char* hooks[] = {"Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate", "OnDisable", "OnDestroy"};
-  static const char* actions[] = {"Create", "DestroySelf", "DestroyOther", "DeactivateParent", "LoadScene", "ReadSingleton"};
+  static const char* hooks[] = {"Awake",  "OnEnable",   "Start",     "FixedUpdate",
+                                "Update", "LateUpdate", "OnDisable", "OnDestroy"};
+  static const char* actions[] = {"Create",           "DestroySelf", "DestroyOther",
+                                  "DeactivateParent", "LoadScene",   "ReadSingleton"};
   static const char* settings[] = {"OutsideFrame", "InFrame", "SceneChange"};
   return std::string(hooks[static_cast<int>(c.hook)]) + "_" + actions[static_cast<int>(c.action)] + "_" +
          settings[static_cast<int>(c.setting)];
 }
 
 bool RunsIn(Hook hook, Setting setting) {
-  const bool ticking = hook == Hook::Start || hook == Hook::FixedUpdate || hook == Hook::Update || hook == Hook::LateUpdate;
+  const bool ticking =
+      hook == Hook::Start || hook == Hook::FixedUpdate || hook == Hook::Update || hook == Hook::LateUpdate;
   return setting == Setting::InFrame || !ticking;
 }
 

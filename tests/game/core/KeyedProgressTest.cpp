@@ -10,9 +10,9 @@ class KeyedProgress : public CoreFixture {
  protected:
   KeyedProgress() : manager(SaveManager::Instance()) {}
   SaveManager& manager;
-  std::shared_ptr<WeaponsList> primary =
-      MakeWeaponsList("PrimaryWeapons", WeaponType::Primary,
-                      {MakeWeapon("Hawk", WeaponBuyWith::Cash, 50, 100, 1), MakeWeapon("Viper", WeaponBuyWith::Gold, 80, 40, 2)});
+  std::shared_ptr<WeaponsList> primary = MakeWeaponsList(
+      "PrimaryWeapons", WeaponType::Primary,
+      {MakeWeapon("Hawk", WeaponBuyWith::Cash, 50, 100, 1), MakeWeapon("Viper", WeaponBuyWith::Gold, 80, 40, 2)});
   std::shared_ptr<WeaponsList> secondary =
       MakeWeaponsList("SecondaryWeapons", WeaponType::Secondary, {MakeWeapon("Bolt", WeaponBuyWith::Cash, 50, 100, 1)});
 };
@@ -55,7 +55,8 @@ TEST_F(KeyedProgress, BitSetsWrapAtThirtyTwoAndDoNotSave) {
   EXPECT_EQ(manager.state.ownedPrimaryWeapon, 1);
   EXPECT_EQ(manager.state.ownedSecondaryWeapon, 2);
 
-  auto unknownSlot = MakeWeaponsList("Odd", static_cast<WeaponType>(5), {MakeWeapon("X", WeaponBuyWith::Cash, 1, 1, 1)});
+  auto unknownSlot =
+      MakeWeaponsList("Odd", static_cast<WeaponType>(5), {MakeWeapon("X", WeaponBuyWith::Cash, 1, 1, 1)});
   manager.PurchaseWeapon(*unknownSlot, 0);
   EXPECT_FALSE(manager.IsWeaponOwned(*unknownSlot, 0));
   EXPECT_EQ(manager.state.ownedPrimaryWeapon, 1);

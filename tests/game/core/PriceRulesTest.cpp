@@ -44,8 +44,9 @@ TEST_F(PriceRules, WeaponPurchases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto list = MakeWeaponsList("PrimaryWeapons", WeaponType::Primary,
-                                {MakeWeapon("Hawk", WeaponBuyWith::Cash, 50, 100, 1), MakeWeapon("Rook", c.buyWith, 500, 100, 3)});
+    auto list = MakeWeaponsList(
+        "PrimaryWeapons", WeaponType::Primary,
+        {MakeWeapon("Hawk", WeaponBuyWith::Cash, 50, 100, 1), MakeWeapon("Rook", c.buyWith, 500, 100, 3)});
     manager.state = SaveState{};
     manager.state.cash = c.cash;
     manager.state.golds = c.golds;
@@ -81,7 +82,8 @@ TEST_F(PriceRules, Upgrades) {
       {"gold short at level 3", WeaponBuyWith::Gold, 3, 1000, 299, false, 1000, 299,
        "Not Enough gold to upgrade Viper zoom"},
       {"gold exactly enough at level 3", WeaponBuyWith::Gold, 3, 1000, 300, true, 1000, 0, nullptr},
-      {"cash short at level 2", WeaponBuyWith::Cash, 2, 99, 500, false, 99, 500, "Not Enough cash to upgrade Viper zoom"},
+      {"cash short at level 2", WeaponBuyWith::Cash, 2, 99, 500, false, 99, 500,
+       "Not Enough cash to upgrade Viper zoom"},
       {"cash enough at level 2", WeaponBuyWith::Cash, 2, 130, 500, true, 30, 500, nullptr},
       {"a track never started upgrades once for free", WeaponBuyWith::Cash, 0, 0, 0, true, 0, 0, nullptr},
       {"other currency never upgrades", kOtherCurrency, 1, 1000, 1000, false, 1000, 1000, nullptr},
@@ -111,7 +113,8 @@ TEST_F(PriceRules, Upgrades) {
 }
 
 TEST_F(PriceRules, EachTrackUpgradesItsOwnLevelAndNamesItselfInTheLog) {
-  auto list = MakeWeaponsList("PrimaryWeapons", WeaponType::Primary, {MakeWeapon("Hawk", WeaponBuyWith::Cash, 50, 100, 1)});
+  auto list =
+      MakeWeaponsList("PrimaryWeapons", WeaponType::Primary, {MakeWeapon("Hawk", WeaponBuyWith::Cash, 50, 100, 1)});
   manager.SetPowerStartUpgradeLevel(*list, 0);
   manager.SetStabilityStartUpgradeLevel(*list, 0);
   manager.SetCapacityStartUpgradeLevel(*list, 0);
@@ -169,7 +172,8 @@ TEST_F(PriceRules, SupplyPurchases) {
 
 // An index outside its list (from a bad record or caller) is refused, never read past the list.
 TEST_F(PriceRules, AnIndexOutsideItsListIsRefusedAndLogged) {
-  auto list = MakeWeaponsList("PrimaryWeapons", WeaponType::Primary, {MakeWeapon("Hawk", WeaponBuyWith::Cash, 0, 0, 0)});
+  auto list =
+      MakeWeaponsList("PrimaryWeapons", WeaponType::Primary, {MakeWeapon("Hawk", WeaponBuyWith::Cash, 0, 0, 0)});
   SuppliesList supplies;
   supplies.name = "Supplies";
   supplies.suppliesInfo = {MakeSupply("Radar Cells", SupplyType::RadarCells, BuyWith::Cash, 0)};

@@ -179,8 +179,8 @@ TEST_F(SaveRecord, TemporariesLeftByAKilledCopyAreRemovedAtStartUp) {
                                           "notes.xml.tmp-old"};
   for (const std::string& name : names) platform::files::WriteTextAtomic(dataFolder / name, "partial");
   const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes{5};
-  for (const char* name : {"save-backup-20261223-021500.xml.tmp-a1B2c3", "save-unreadable-20261223-021500.xml.tmp-Zz0000",
-                           "notes.xml.tmp-old"}) {
+  for (const char* name : {"save-backup-20261223-021500.xml.tmp-a1B2c3",
+                           "save-unreadable-20261223-021500.xml.tmp-Zz0000", "notes.xml.tmp-old"}) {
     std::filesystem::last_write_time(dataFolder / name, old);
   }
   SaveManager::Instance();
@@ -190,7 +190,8 @@ TEST_F(SaveRecord, TemporariesLeftByAKilledCopyAreRemovedAtStartUp) {
 
 TEST_F(SaveRecord, ANullRecordCountsAsUnreadable) {
   SaveManager::Instance();
-  PlayerPrefs::SetString("save", R"(<SaveState xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:nil="true" />)");
+  PlayerPrefs::SetString("save",
+                         R"(<SaveState xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:nil="true" />)");
   const SaveManager& manager = Restart();
   EXPECT_NE(manager.loadProblem().find("null record"), std::string::npos);
   EXPECT_EQ(manager.state.currentRank, 1);

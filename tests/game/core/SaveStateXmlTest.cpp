@@ -62,9 +62,7 @@ SaveState ReadBack(std::string_view text) {
   return record.value_or(SaveState{});
 }
 
-TEST(SaveStateXml, TheDefaultRecordHasTheExactStoredForm) {
-  EXPECT_EQ(Helper::Serialize(SaveState{}), kDefaultRecord);
-}
+TEST(SaveStateXml, TheDefaultRecordHasTheExactStoredForm) { EXPECT_EQ(Helper::Serialize(SaveState{}), kDefaultRecord); }
 
 TEST(SaveStateXml, ReadsEveryFieldBackAsWritten) {
   SaveState record;
@@ -85,9 +83,9 @@ TEST(SaveStateXml, ReadsEveryFieldBackAsWritten) {
 }
 
 TEST(SaveStateXml, FloatsComeBackBitForBit) {
-  for (const float value : {0.06f, 0.1f, -0.0f, 1e-45f, 3.4028235e38f, 16777216.0f, 1.0f / 3.0f,
-                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                            std::numeric_limits<float>::quiet_NaN()}) {
+  for (const float value :
+       {0.06f, 0.1f, -0.0f, 1e-45f, 3.4028235e38f, 16777216.0f, 1.0f / 3.0f, std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
     SaveState record;
     record.sensitivityMultiplyer = value;
     const float read = ReadBack(Helper::Serialize(record)).sensitivityMultiplyer;
@@ -100,9 +98,10 @@ TEST(SaveStateXml, FloatsComeBackBitForBit) {
 }
 
 TEST(SaveStateXml, AcceptsTheOtherNamespaceOrderMissingAndUnknownElements) {
-  std::string text = Replaced(std::string(kDefaultRecord),
-                              R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema")",
-                              R"(xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")");
+  std::string text =
+      Replaced(std::string(kDefaultRecord),
+               R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema")",
+               R"(xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")");
   text = Replaced(text, "<cash>0</cash>", "<cash>250</cash><bonusLevel>9</bonusLevel>");
   text = Replaced(text, "\n  <gameLoadTime>0</gameLoadTime>", "");
   text = Replaced(text, "<gameExitTime>0</gameExitTime>", "<gameExitTime>12.5</gameExitTime>");

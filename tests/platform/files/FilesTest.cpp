@@ -61,10 +61,10 @@ TEST(Files, SafeChildRefusesNamesThatLeaveTheFolder) {
   EXPECT_EQ(files::SafeChild(folder, "banner.png"), folder / "banner.png");
   EXPECT_EQ(files::SafeChild(folder, ".hidden"), folder / ".hidden");
   EXPECT_EQ(files::SafeChild(folder, "a..b"), folder / "a..b");
-  for (const std::string_view refused : {std::string_view{""}, std::string_view{"."}, std::string_view{".."},
-                                         std::string_view{"../etc"}, std::string_view{"/etc/passwd"},
-                                         std::string_view{"sub/file"}, std::string_view{"..\\up"},
-                                         std::string_view{"x\0.png", 6}}) {
+  for (const std::string_view refused :
+       {std::string_view{""}, std::string_view{"."}, std::string_view{".."}, std::string_view{"../etc"},
+        std::string_view{"/etc/passwd"}, std::string_view{"sub/file"}, std::string_view{"..\\up"},
+        std::string_view{"x\0.png", 6}}) {
     EXPECT_TRUE(files::SafeChild(folder, refused).empty()) << refused;
   }
 }

@@ -97,8 +97,8 @@ TEST(ImageDecoding, CmykJpegsBecomeRgb) {
 
 TEST(ImageDecoding, ClaimsPastTheLargestSideAreRefusedBeforeDecoding) {
   // A PNG header claiming 4 x 8193 pixels with no pixel data, and a JPEG rewritten to claim 8193 x 4.
-  const std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                    0, 0, 0, 4, 0, 0, 0x20, 0x01, 8, 2, 0, 0, 0, 0xb9, 0xe3, 0xa1, 0x06};
+  const std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I',  'H',  'D',  'R', 0,
+                                    0,    0,   4,   0,   0,    0x20, 0x01, 8,    2, 0, 0, 0,  0xb9, 0xe3, 0xa1, 0x06};
   std::vector<uint8_t> jpeg = Jpeg(8, 8, 3, 50);
   ClaimJpegSize(jpeg, 8193, 4);
   EXPECT_EQ(ReadImageSize(jpeg)->width, 8193);
@@ -113,15 +113,14 @@ TEST(ImageDecoding, DamagedFilesAreRefusedWithTheDecodersReason) {
   std::vector<uint8_t> badCrc = Png(2, 2, 3, std::vector<uint8_t>(12, 7));
   badCrc[29] ^= 0xFF;  // the header chunk's checksum
   std::vector<uint8_t> badTable = Jpeg(8, 8, 3, 50);
-  badTable.insert(badTable.begin() + 2, {0xFF, 0xC4, 0x00, 0x04, 0x13, 0xFF});  // a table of a class that is not DC or AC
+  badTable.insert(badTable.begin() + 2,
+                  {0xFF, 0xC4, 0x00, 0x04, 0x13, 0xFF});  // a table of a class that is not DC or AC
   const struct {
     std::vector<uint8_t> encoded;
     const char* reason;
   } cases[] = {
-      {{}, "PNG or JPEG"},
-      {{'G', 'I', 'F', '8', '9', 'a'}, "PNG or JPEG"},
-      {badCrc, "PNG image"},
-      {badTable, "JPEG image"},
+      {{}, "PNG or JPEG"},          {{'G', 'I', 'F', '8', '9', 'a'}, "PNG or JPEG"},
+      {badCrc, "PNG image"},        {badTable, "JPEG image"},
       {{0xFF, 0xD8}, "JPEG image"},
   };
   for (const auto& c : cases) {

@@ -25,7 +25,9 @@ void PutBack(int descriptor, int64_t offset, const std::string& oldBytes, bool t
     if (!restored || to == end) {
       const int64_t runEnd = restored ? to : from;
       const auto size = static_cast<size_t>(runEnd - runStart);
-      if (size > 0 && ::pwrite(descriptor, oldBytes.data() + (runStart - offset), size, runStart) != static_cast<ssize_t>(size)) return;
+      if (size > 0 &&
+          ::pwrite(descriptor, oldBytes.data() + (runStart - offset), size, runStart) != static_cast<ssize_t>(size))
+        return;
       runStart = to;
     }
     from = to;
@@ -74,7 +76,9 @@ struct PowerCutVfs::File {
     self.owner->Sync(self);
     return SQLITE_OK;
   }
-  static int FileSize(sqlite3_file* file, sqlite3_int64* size) { return RealMethods(file)->xFileSize(Real(file), size); }
+  static int FileSize(sqlite3_file* file, sqlite3_int64* size) {
+    return RealMethods(file)->xFileSize(Real(file), size);
+  }
   static int Lock(sqlite3_file* file, int level) { return RealMethods(file)->xLock(Real(file), level); }
   static int Unlock(sqlite3_file* file, int level) { return RealMethods(file)->xUnlock(Real(file), level); }
   static int CheckReservedLock(sqlite3_file* file, int* held) {
@@ -92,12 +96,30 @@ struct PowerCutVfs::File {
     return RealMethods(file)->xShmLock(Real(file), offset, count, flags);
   }
   static void ShmBarrier(sqlite3_file* file) { RealMethods(file)->xShmBarrier(Real(file)); }
-  static int ShmUnmap(sqlite3_file* file, int deleteFlag) { return RealMethods(file)->xShmUnmap(Real(file), deleteFlag); }
+  static int ShmUnmap(sqlite3_file* file, int deleteFlag) {
+    return RealMethods(file)->xShmUnmap(Real(file), deleteFlag);
+  }
 
   // Version 2: shared memory for the write-ahead log, no memory-mapped reads.
-  static constexpr sqlite3_io_methods kMethods = {
-      2,        Close,  Read,       Write,  Truncate,   Sync,     FileSize, Lock,    Unlock, CheckReservedLock,
-      FileControl, SectorSize, DeviceCharacteristics, ShmMap, ShmLock, ShmBarrier, ShmUnmap, nullptr, nullptr};
+  static constexpr sqlite3_io_methods kMethods = {2,
+                                                  Close,
+                                                  Read,
+                                                  Write,
+                                                  Truncate,
+                                                  Sync,
+                                                  FileSize,
+                                                  Lock,
+                                                  Unlock,
+                                                  CheckReservedLock,
+                                                  FileControl,
+                                                  SectorSize,
+                                                  DeviceCharacteristics,
+                                                  ShmMap,
+                                                  ShmLock,
+                                                  ShmBarrier,
+                                                  ShmUnmap,
+                                                  nullptr,
+                                                  nullptr};
 };
 
 PowerCutVfs::PowerCutVfs() : base(sqlite3_vfs_find(nullptr)), vfs(*base) {

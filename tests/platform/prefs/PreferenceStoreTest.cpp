@@ -93,12 +93,8 @@ TEST_P(PreferenceStoreContract, FloatsComeBackBitForBit) {
 
 TEST_P(PreferenceStoreContract, TextsAndKeysAreKeptByteForByte) {
   const std::string tricky[] = {
-      "",
-      std::string{"nul\0inside", 10},
-      "\xff\xfe not UTF-8 \xc3",
-      "Zoë 😀 ещё",
-      "'; DROP TABLE prefs; --",
-      std::string(100'000, 'x'),
+      "",          std::string{"nul\0inside", 10}, "\xff\xfe not UTF-8 \xc3",
+      "Zoë 😀 ещё", "'; DROP TABLE prefs; --",      std::string(100'000, 'x'),
   };
   for (const std::string& text : tricky) {
     store->SetString(text, text);

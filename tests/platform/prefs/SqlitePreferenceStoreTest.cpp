@@ -157,18 +157,24 @@ TEST_F(SqliteStore, ADamagedFileIsKeptAsideAndReplacedByAFreshStore) {
   };
   const Case cases[] = {
       {"text", [] { return std::string{"coins=1500\nname=Ann\n"}; }, "file is not a database"},
-      {"half a header", [] { return std::string{"SQLite format 3\0\x10\0", 19}; }, "not a database"},
+      {"half a header",
+       [] {
+         return std::string{"SQLite format 3\0\x10\0", 19};
+       },
+       "not a database"},
       {"foreign", [&] { return ForeignDatabase(file, "CREATE TABLE scores(v)"); }, "not a Dusk Ridge"},
       {"wrong table",
        [&] {
-         return ForeignDatabase(file, "PRAGMA application_id = 1146245190; PRAGMA user_version = 1; CREATE TABLE prefs(k)");
+         return ForeignDatabase(file,
+                                "PRAGMA application_id = 1146245190; PRAGMA user_version = 1; CREATE TABLE prefs(k)");
        },
        "wrong schema"},
       {"newer version",
        [&] {
-         return ForeignDatabase(file,
-                                "PRAGMA application_id = 1146245190; PRAGMA user_version = 9;"
-                                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)");
+         return ForeignDatabase(
+             file,
+             "PRAGMA application_id = 1146245190; PRAGMA user_version = 9;"
+             "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)");
        },
        "version 9"},
       {"overwritten pages", [&] { return OverwrittenPages(file); }, "integrity check failed"},

@@ -30,8 +30,9 @@ TEST(Random, SameSeedSameSequenceAndReseedRestartsIt) {
 // change with the standard library or the device.
 TEST(Random, SequenceIsFixedForASeed) {
   Random random{42};
-  const std::array<int32_t, 6> ints{random.Range(0, 100), random.Range(0, 100), random.Range(-1000, 1000),
-                                    random.Range(INT32_MIN, INT32_MAX), random.Range(5, 6), random.Range(0, 7)};
+  const std::array<int32_t, 6> ints{random.Range(0, 100),      random.Range(0, 100),
+                                    random.Range(-1000, 1000), random.Range(INT32_MIN, INT32_MAX),
+                                    random.Range(5, 6),        random.Range(0, 7)};
   const std::array<float, 3> floats{random.Value(), random.Range(-1.0f, 1.0f), random.Range(10.0f, 20.0f)};
   EXPECT_EQ(ints, (std::array<int32_t, 6>{6, 24, 450, 754816909, 5, 6}));
   EXPECT_EQ(floats, (std::array<float, 3>{0.574570358f, -0.254224598f, 12.7387409f}));
@@ -66,8 +67,8 @@ TEST(Random, FloatRangesIncludeTheirEnds) {
   struct Case {
     float low, high;
   };
-  for (const Case c : {Case{0.0f, 1.0f}, Case{-3.5f, 2.25f}, Case{1.0f, -1.0f}, Case{-FLT_MAX, FLT_MAX},
-                       Case{4.0f, 4.0f}}) {
+  for (const Case c :
+       {Case{0.0f, 1.0f}, Case{-3.5f, 2.25f}, Case{1.0f, -1.0f}, Case{-FLT_MAX, FLT_MAX}, Case{4.0f, 4.0f}}) {
     const float lowest = std::min(c.low, c.high);
     const float highest = std::max(c.low, c.high);
     for (int i = 0; i < 2000; ++i) {

@@ -3,8 +3,8 @@
 #include <bit>
 #include <cfloat>
 #include <clocale>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -62,8 +62,8 @@ TEST(LexicalForms, FloatParsingTakesSchemaFormsOnly) {
   EXPECT_EQ(ParseFloat("5."), 5.0f);
   EXPECT_EQ(ParseFloat("2E-1"), 0.2f);
   EXPECT_EQ(ParseFloat("+INF"), std::numeric_limits<float>::infinity());
-  for (const std::string_view bad : {"", " ", "inf", "nan", "Infinity", "1,5", "1.5f", "0x10", "+-1", "--1", "1e",
-                                     "1e39", "- 1"}) {
+  for (const std::string_view bad :
+       {"", " ", "inf", "nan", "Infinity", "1,5", "1.5f", "0x10", "+-1", "--1", "1e", "1e39", "- 1"}) {
     EXPECT_EQ(ParseFloat(bad), std::nullopt) << bad;
   }
 }

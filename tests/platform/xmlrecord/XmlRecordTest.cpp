@@ -52,8 +52,10 @@ TEST(XmlRecord, ReadsRecordsWrittenElsewhere) {
 }
 
 TEST(XmlRecord, TextsSurviveTheRoundTrip) {
-  const std::vector<Field> fields{{"crlf", "line\r\nnext\rend"}, {"controls", std::string{"\x01\x1f\tz", 4}},
-                                  {"unicode", "Zoë 😀"},      {"spaces", "  padded  "},
+  const std::vector<Field> fields{{"crlf", "line\r\nnext\rend"},
+                                  {"controls", std::string{"\x01\x1f\tz", 4}},
+                                  {"unicode", "Zoë 😀"},
+                                  {"spaces", "  padded  "},
                                   {"markup", "]]> &amp; <x/>"}};
   const ReadResult result = Read(Write("R", fields), "R");
   ASSERT_TRUE(result.ok) << result.error;
@@ -77,14 +79,12 @@ TEST(XmlRecord, ReportsMalformedTextAndForeignRoots) {
     std::string_view xml;
     std::string_view errorMentions;
   };
-  for (const Case c : {Case{"", "no root element"},
-                       Case{"<?xml version=\"1.0\"?>\n<!-- only a comment -->", "no root element"},
-                       Case{"<PlayerData>\n  <coins>1</coin>\n</PlayerData>", "line 2"},
-                       Case{"<PlayerData><coins>1</coins>", "mismatch"},
-                       Case{"<Settings />", "<Settings>"},
-                       Case{"<PlayerData /><PlayerData />", "second top-level element"},
-                       Case{"<PlayerData />trailing", "outside the root"},
-                       Case{"not xml at all", "outside the root"}}) {
+  for (const Case c :
+       {Case{"", "no root element"}, Case{"<?xml version=\"1.0\"?>\n<!-- only a comment -->", "no root element"},
+        Case{"<PlayerData>\n  <coins>1</coin>\n</PlayerData>", "line 2"},
+        Case{"<PlayerData><coins>1</coins>", "mismatch"}, Case{"<Settings />", "<Settings>"},
+        Case{"<PlayerData /><PlayerData />", "second top-level element"},
+        Case{"<PlayerData />trailing", "outside the root"}, Case{"not xml at all", "outside the root"}}) {
     const ReadResult result = Read(c.xml, "PlayerData");
     EXPECT_FALSE(result.ok) << c.xml;
     EXPECT_NE(result.error.find(c.errorMentions), std::string::npos) << c.xml << " -> " << result.error;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-void ParticleBurst::Reflect(TypeBuilder<ParticleBurst>& t) { t.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count); }
+void ParticleBurst::Reflect(TypeBuilder<ParticleBurst>& t) {
+  t.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
+}
 
 void ParticleShape::Reflect(TypeBuilder<ParticleShape>& t) {
   t.Field("type", &ParticleShape::type).Field("radius", &ParticleShape::radius).Field("angle", &ParticleShape::angle);

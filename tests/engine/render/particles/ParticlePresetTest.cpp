@@ -18,10 +18,10 @@ struct Preset {
 TEST(ParticlePresets, EachPresetInstancesEmitsAndEndsAsItShould) {
   RegisterParticleTypes();
   Engine engine;
-  for (const Preset& preset : {Preset{"prefabs/effects/blood_spurt.json", true},
-                               Preset{"prefabs/effects/death_burst.json", true},
-                               Preset{"prefabs/effects/muzzle_flash.json", true}, Preset{"prefabs/effects/dust.json", true},
-                               Preset{"prefabs/effects/chest_sparkle.json", false}}) {
+  for (const Preset& preset :
+       {Preset{"prefabs/effects/blood_spurt.json", true}, Preset{"prefabs/effects/death_burst.json", true},
+        Preset{"prefabs/effects/muzzle_flash.json", true}, Preset{"prefabs/effects/dust.json", true},
+        Preset{"prefabs/effects/chest_sparkle.json", false}}) {
     SCOPED_TRACE(preset.path);
     LogCapture log;
     Ref<Entity> effect(Instantiate(*Assets::Load<Prefab>(preset.path)));
