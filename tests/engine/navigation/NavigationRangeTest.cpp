@@ -4,6 +4,7 @@
 #include "engine/core/SceneFile.h"
 #include "engine/navigation/NavMeshBaker.h"
 #include "engine/navigation/NavigationFixture.h"
+#include "support/OneComponentScene.h"
 
 namespace {
 
@@ -11,9 +12,7 @@ class NavigationRangeTest : public NavigationTest {};
 
 // Settings that hang Detour for minutes or ask Recast for hundreds of gigabytes.
 TEST_F(NavigationRangeTest, OutOfRangeSettingsAreRefusedWithFileAndPath) {
-  const auto dir = std::filesystem::temp_directory_path() / ("dr-nav-range-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir / "scenes");
-  Assets::SetRoot(dir);
+  const OneComponentScene scene("dr-nav-range", NavigationFixtures());
   struct Case {
     const char* component;
     const char* refusedAt;
@@ -27,15 +26,12 @@ TEST_F(NavigationRangeTest, OutOfRangeSettingsAreRefusedWithFileAndPath) {
                         Case{R"({"type": "NavMeshObstacle", "center": [0, "Infinity", 0]})", "/components/0/center/1"},
                         Case{R"({"type": "NavMeshAgent", "speed": -2})", "/components/0/speed"},
                         Case{R"({"type": "NavMeshAgent", "radius": 1e9})", "/components/0/radius"}}) {
-    std::ofstream(dir / "scenes" / "bad.json") << R"({"entities": [{"components": [)" << c.component << "]}]}";
-    const auto problems = ValidateSceneFile("scenes/bad.json");
+    const auto problems = scene.Validate(c.component);
     ASSERT_EQ(problems.size(), 1u) << c.component;
     EXPECT_NE(problems[0].find(std::string("scenes/bad.json: /entities/0") + c.refusedAt + ": expected a value from"),
               std::string::npos)
         << problems[0];
   }
-  Assets::SetRoot(NavigationFixtures());
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(NavigationRangeTest, TheBakerRefusesSettingsAndGridsOutOfRange) {

@@ -3,6 +3,7 @@
 #include "PhysicsFixture.h"
 #include "engine/core/Assets.h"
 #include "engine/core/SceneFile.h"
+#include "support/OneComponentScene.h"
 
 namespace {
 
@@ -48,9 +49,7 @@ TEST_F(SceneForm, CollidersAndBodiesLoadFromTheSceneFile) {
 
 // Values no game needs, which would have Bullet allocate or step without end.
 TEST_F(SceneForm, OutOfRangeSettingsAreRefusedWithFileAndPath) {
-  const auto dir = std::filesystem::temp_directory_path() / ("dr-physics-range-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir / "scenes");
-  Assets::SetRoot(dir);
+  const OneComponentScene scene("dr-physics-range", FixtureRoot());
   struct Case {
     const char* component;
     const char* refusedAt;
@@ -63,18 +62,13 @@ TEST_F(SceneForm, OutOfRangeSettingsAreRefusedWithFileAndPath) {
                         Case{R"({"type": "MeshCollider", "heights": [0, "-Infinity"]})", "/components/0/heights/1"},
                         Case{R"({"type": "Rigidbody", "mass": -5})", "/components/0/mass"},
                         Case{R"({"type": "Rigidbody", "drag": -1})", "/components/0/drag"}}) {
-    std::ofstream(dir / "scenes" / "bad.json") << R"({"entities": [{"components": [)" << c.component << "]}]}";
-    const auto problems = ValidateSceneFile("scenes/bad.json");
+    const auto problems = scene.Validate(c.component);
     ASSERT_EQ(problems.size(), 1u) << c.component;
     EXPECT_NE(problems[0].find(std::string("scenes/bad.json: /entities/0") + c.refusedAt + ": expected "),
               std::string::npos)
         << problems[0];
   }
-  std::ofstream(dir / "scenes" / "bad.json")
-      << R"({"entities": [{"components": [{"type": "Rigidbody", "drag": "Infinity", "mass": 0}]}]})";
-  EXPECT_TRUE(ValidateSceneFile("scenes/bad.json").empty());
-  Assets::SetRoot(FixtureRoot());
-  std::filesystem::remove_all(dir);
+  EXPECT_TRUE(scene.Validate(R"({"type": "Rigidbody", "drag": "Infinity", "mass": 0})").empty());
 }
 
 }  // namespace
