@@ -2,8 +2,10 @@
 
 #include "game/content/GameContentTypes.h"
 #include "game/core/GameCoreTypes.h"
+#include "game/frontend/FrontendTypes.h"
 
 void RegisterGameTypes() {
   RegisterGameContentTypes();
   RegisterGameCoreTypes();
+  RegisterFrontendTypes();
 }

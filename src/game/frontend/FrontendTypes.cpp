@@ -1,0 +1,19 @@
+#include "game/frontend/FrontendTypes.h"
+
+#include "engine/core/Reflection.h"
+#include "game/frontend/AudioManager.h"
+#include "game/frontend/BackgroundMusic.h"
+#include "game/frontend/ClickSound.h"
+#include "game/frontend/Loader.h"
+#include "game/frontend/MenuStandIn.h"
+#include "game/frontend/StartUpHandOver.h"
+
+void RegisterFrontendTypes() {
+  TypeRegistry& registry = TypeRegistry::Get();
+  registry.Register<Loader>();
+  registry.Register<AudioManager>();
+  registry.Register<BackgroundMusic>();
+  registry.Register<ClickSound>();
+  registry.Register<MenuStandIn>();
+  registry.Register<StartUpHandOver>();
+}

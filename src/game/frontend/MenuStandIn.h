@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Reflection.h"
+#include "game/frontend/Loader.h"
+
+// The menu until the full front end arrives: a title, Play (the mission the player
+// record has chosen, behind the loading screen) and Quit. Its buttons call these
+// operations through scene events.
+class MenuStandIn : public Component {
+ public:
+  static void Reflect(TypeBuilder<MenuStandIn>& t);
+  void Start() override;
+
+  void Play();
+  void Quit();
+
+  Loader levelLoader;
+};

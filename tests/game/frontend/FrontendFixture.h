@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/all/EngineTypes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/content/GameContentTypes.h"
+#include "game/core/GameCoreTypes.h"
+#include "game/frontend/FrontendTypes.h"
+#include "platform/TempFolder.h"
+
+// An engine on the shipped content (or on `assetsRoot`), a memory store, a silent audio
+// backend and the log captured; the front end's types registered.
+class FrontendFixture : public ::testing::Test {
+ protected:
+  explicit FrontendFixture(std::filesystem::path assetsRoot = {}) : engine(Options(assetsRoot, dataFolder)) {
+    InstallEngineServices(engine);
+  }
+
+  // Steps frames of 1/60 s until `done` holds; false when it never did within `frames`.
+  bool StepUntil(const std::function<bool()>& done, int frames = 600) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      engine.Step(1.0f / 60.0f, false);
+    }
+    return done();
+  }
+  bool StepUntilScene(const std::string& name) {
+    return StepUntil([&] { return SceneManager::GetActiveScene().name == name; });
+  }
+
+  // Whether a captured log line holds `text`.
+  bool Logged(std::string_view text) const {
+    for (const auto& line : log.Lines()) {
+      if (line.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  platform::testing::TempFolder dataFolder;
+  Engine engine;
+  LogCapture log;
+
+ private:
+  static Engine::Options Options(const std::filesystem::path& assetsRoot, const platform::testing::TempFolder& data) {
+    static const bool registered = [] {
+      AudioSystem::UseNullBackend();
+      RegisterEngineTypes();
+      RegisterGameContentTypes();
+      RegisterGameCoreTypes();
+      RegisterFrontendTypes();
+      return true;
+    }();
+    (void)registered;
+    return Engine::Options{.assetsRoot = assetsRoot, .dataFolder = data.Path()};
+  }
+};
