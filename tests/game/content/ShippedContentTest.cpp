@@ -30,12 +30,13 @@ bool Reachable(const WeaponUpgrades& need, const WeaponsList& list) {
   return false;
 }
 
-// The sandbox scene's demo components are the program's own types, registered by the
-// program (the end-to-end tests validate it there); this program knows only the game's.
+// Components of the libraries above the catalogues (the front end, the mission, the sandbox's
+// demos) are registered by the program, and the end-to-end tests validate the content there
+// with every type; this program knows only the engine's and the catalogues'.
 TEST_F(ShippedContentTest, PassesValidation) {
   std::vector<std::string> problems = ValidateContent();
   std::erase_if(problems, [](const std::string& line) {
-    return line.starts_with("scenes/sandbox.json: ") && line.find("found \"Sandbox") != std::string::npos;
+    return line.find(": expected a component type, found \"") != std::string::npos;
   });
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/all/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
@@ -27,10 +29,12 @@ class FrontendFixture : public ::testing::Test {
   }
 
   // Steps frames of 1/60 s until `done` holds; false when it never did within `frames`.
-  bool StepUntil(const std::function<bool()>& done, int frames = 600) {
+  // Frames are a millisecond apart at least, so that a loading worker gets its turn.
+  bool StepUntil(const std::function<bool()>& done, int frames = 2000) {
     for (int i = 0; i < frames; ++i) {
       if (done()) return true;
       engine.Step(1.0f / 60.0f, false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
   }
