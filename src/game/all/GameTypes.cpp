@@ -1,5 +1,6 @@
 #include "game/all/GameTypes.h"
 
+#include "game/characters/CharacterTypes.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/GameCoreTypes.h"
 #include "game/frontend/FrontendTypes.h"
@@ -8,4 +9,5 @@ void RegisterGameTypes() {
   RegisterGameContentTypes();
   RegisterGameCoreTypes();
   RegisterFrontendTypes();
+  RegisterCharacterTypes();
 }

@@ -1,0 +1,17 @@
+#include "game/characters/NPCAIManager.h"
+
+#include "engine/core/World.h"
+#include "game/characters/NPCAI.h"
+
+void NPCAIManager::Reflect(TypeBuilder<NPCAIManager>& t) {}
+
+void NPCAIManager::Start() {
+  npcAi.clear();
+  for (NPCAI* character : FindObjectsOfType<NPCAI>()) npcAi.emplace_back(character);
+}
+
+void NPCAIManager::Update() {
+  for (const Ref<NPCAI>& character : npcAi) {
+    if (NPCAI* live = character.Get()) live->FollowPath();
+  }
+}
