@@ -3,11 +3,17 @@
 #include "game/characters/CharacterTypes.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/GameCoreTypes.h"
+#include "game/economy/EconomyTypes.h"
 #include "game/frontend/FrontendTypes.h"
+#include "game/mission/BulletTypes.h"
+#include "game/mission/RanksTypes.h"
 
 void RegisterGameTypes() {
   RegisterGameContentTypes();
   RegisterGameCoreTypes();
   RegisterFrontendTypes();
   RegisterCharacterTypes();
+  RegisterEconomyTypes();
+  RegisterRanksTypes();
+  RegisterBulletTypes();
 }

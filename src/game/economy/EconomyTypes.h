@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the economy's reflected types with the type registry.
+void RegisterEconomyTypes();

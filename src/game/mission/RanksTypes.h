@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the ranks' reflected types with the type registry.
+void RegisterRanksTypes();
