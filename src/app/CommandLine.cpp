@@ -41,6 +41,7 @@ class Parser {
       else if (arg == "--seed") Seed(arg, o);
       else if (arg == "--fixed-dt") FixedDt(arg, o);
       else if (arg == "--scene") o.scene = Scene(arg);
+      else if (arg == "--mission") Mission(arg, o);
       else if (arg == "--screenshot") o.screenshot = Path(arg);
       else if (arg == "--data-dir") o.dataDir = Path(arg);
       else if (arg == "--assets") o.assetsDir = Path(arg);
@@ -51,6 +52,9 @@ class Parser {
       else error_ = "unknown argument \"" + arg + "\"";
     }
     if (error_.empty() && o.windowed && o.fullscreen) error_ = "--windowed and --fullscreen exclude each other";
+    if (error_.empty() && o.mission && !o.scene.empty() && o.command == CommandLine::Command::Play) {
+      error_ = "--mission and --scene exclude each other";
+    }
     if (error_.empty() && !o.screenshot.empty() && o.frames < 0) o.frames = 1;
     result.error = error_;
     return result;
@@ -87,6 +91,19 @@ class Parser {
       error_ = flag + " needs a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum) +
                ", not \"" + text + "\"";
     }
+  }
+  // MAP:LEVEL, two whole numbers from 0; whether the catalogue has them is checked later.
+  void Mission(const std::string& flag, CommandLine& o) {
+    std::string text = Value(flag);
+    if (!error_.empty()) return;
+    const size_t colon = text.find(':');
+    MissionPick pick;
+    if (colon == std::string::npos || !ParseNumber(text.substr(0, colon), pick.map) ||
+        !ParseNumber(text.substr(colon + 1), pick.level) || pick.map < 0 || pick.level < 0) {
+      error_ = flag + " needs MAP:LEVEL, two whole numbers from 0 (e.g. 0:0), not \"" + text + "\"";
+      return;
+    }
+    o.mission = pick;
   }
   void Seed(const std::string& flag, CommandLine& o) {
     std::string text = Value(flag);
@@ -136,6 +153,9 @@ Options:
   --missions N         missions the autoplay player plays (1 to 10000, default 1)
   --seed N             seed the game's random source
   --scene N|NAME       start in this scene (build index or name, e.g. gallery, sandbox)
+  --mission MAP:LEVEL  choose this campaign level in the player record (as the menu's Play does,
+                       spending no energy) and open its mission; exit 2 when the catalogue has
+                       no such map or level
   --frames N           stop after N frames
   --screenshot FILE    render offscreen and write the last frame as PNG
   --windowed           open in a window

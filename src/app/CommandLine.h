@@ -9,6 +9,12 @@
 // each value's form (numbers in range, scene names that are names, paths that are not
 // empty); what needs the disk (does the scene exist, is the folder a folder) is checked by
 // `CheckCommandLineTargets` before anything is opened.
+// A mission by its map and level, as `--mission MAP:LEVEL` names it.
+struct MissionPick {
+  int map = 0;
+  int level = 0;
+};
+
 struct CommandLine {
   enum class Command { Play, Help, ValidateContent, DumpScene, SaveShow, SaveExport, SaveImport };
   Command command = Command::Play;
@@ -19,7 +25,8 @@ struct CommandLine {
   bool stats = false;
   int missions = 1;
   std::optional<uint64_t> seed;
-  std::string scene;  // build index or scene name; empty: the start-up scene
+  std::string scene;                   // build index or scene name; empty: the start-up scene
+  std::optional<MissionPick> mission;  // a campaign level to open at once
   int frames = -1;
   std::string screenshot;
   std::string dataDir;

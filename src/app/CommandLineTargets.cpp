@@ -1,9 +1,11 @@
 #include "app/CommandLineTargets.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "app/GameSetup.h"
 #include "engine/core/SceneManager.h"
+#include "game/frontend/MissionChoice.h"
 
 namespace {
 
@@ -17,6 +19,13 @@ std::string CheckScene(const std::string& flag, const std::string& scene) {
            " scenes, 0 to " + std::to_string(count - 1) + ")";
   }
   return flag + " " + scene + ": no scene of that name in the build list or under assets/scenes";
+}
+
+std::string CheckMission(const std::optional<MissionPick>& mission) {
+  if (!mission) return {};
+  const std::string problem = MissionChoice::Problem(mission->map, mission->level);
+  if (problem.empty()) return {};
+  return "--mission " + std::to_string(mission->map) + ":" + std::to_string(mission->level) + ": " + problem;
 }
 
 std::string CheckDataFolder(const std::string& folder) {
@@ -41,7 +50,7 @@ std::string CheckCommandLineTargets(const CommandLine& options) {
   const char* sceneFlag = options.command == CommandLine::Command::DumpScene ? "--dump-scene" : "--scene";
   const char* saveFlag = options.command == CommandLine::Command::SaveExport ? "save export" : "save import";
   for (const std::string& problem :
-       {CheckScene(sceneFlag, options.scene), CheckDataFolder(options.dataDir),
+       {CheckScene(sceneFlag, options.scene), CheckMission(options.mission), CheckDataFolder(options.dataDir),
         CheckFile("--screenshot", options.screenshot), CheckFile(saveFlag, options.file)}) {
     if (!problem.empty()) return problem;
   }

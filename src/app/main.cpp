@@ -21,6 +21,7 @@
 #include "game/content/ContentValidation.h"
 #include "game/core/SaveCommands.h"
 #include "game/core/UnsavedProgressNotice.h"
+#include "game/frontend/MissionChoice.h"
 #include "platform/random/Random.h"
 
 namespace {
@@ -72,7 +73,10 @@ int PlayCommand(Engine& engine, const CommandLine& options, const std::string& n
     std::cout << "duskridge: the autoplay player arrives with the missions; running the scene without it "
                  "for now.\n";
   }
-  if (!LoadStartScene(options.scene)) return 1;
+  if (options.mission) MissionChoice::ChooseCampaignLevel(options.mission->map, options.mission->level);
+  const std::string scene =
+      options.mission ? std::to_string(MissionChoice::SceneIndexOf(options.mission->map)) : options.scene;
+  if (!LoadStartScene(scene)) return 1;
   if (!notSaved.empty()) UnsavedProgressNotice::ReportFailedWrite(notSaved);
   RunOptions run;
   run.headless = options.headless;

@@ -23,6 +23,15 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(o.assetsDir, "content");
 }
 
+TEST(CommandLineTest, MissionNamesAMapAndALevel) {
+  auto p = Parse({"--mission", "2:5", "--headless"});
+  ASSERT_EQ(p.error, "");
+  ASSERT_TRUE(p.options.mission);
+  EXPECT_EQ(p.options.mission->map, 2);
+  EXPECT_EQ(p.options.mission->level, 5);
+  EXPECT_FALSE(Parse({"--headless"}).options.mission);
+}
+
 TEST(CommandLineTest, SaveVerbsAndTools) {
   EXPECT_EQ(Parse({"save", "show"}).options.command, CommandLine::Command::SaveShow);
   auto exp = Parse({"--data-dir", "d", "save", "export", "rec.xml"});
@@ -67,6 +76,12 @@ TEST(CommandLineTest, RefusesWhatMakesNoSense) {
                                          {{"save", "export"}, "save export"},
                                          {{"save", "import", ""}, "save import"},
                                          {{"--windowed", "--fullscreen"}, "--windowed"},
+                                         {{"--mission"}, "--mission needs a value"},
+                                         {{"--mission", "1"}, "--mission needs MAP:LEVEL"},
+                                         {{"--mission", "1:"}, "--mission needs MAP:LEVEL"},
+                                         {{"--mission", "-1:0"}, "--mission needs MAP:LEVEL"},
+                                         {{"--mission", "0:1:2"}, "--mission needs MAP:LEVEL"},
+                                         {{"--mission", "0:0", "--scene", "menu"}, "--mission and --scene"},
                                          {{"--bogus"}, "--bogus"}}) {
     const std::string error = Parse(c.args).error;
     EXPECT_NE(error.find(c.namedInError), std::string::npos) << c.args[0] << ": \"" << error << "\"";
