@@ -2,10 +2,15 @@
 # (tests/ mirrors src/) into one GoogleTest program registered with CTest.
 include(GoogleTest)
 
+# EXCLUDE names subfolders that are libraries of their own (a part that sits higher in the
+# dependency order than the rest of its folder); their tests are left out likewise.
 function(dr_library name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${sub}/")
+  endforeach()
   if(NOT sources)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
@@ -13,7 +18,7 @@ function(dr_library name dir)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   string(REPLACE "src/" "tests/" test_dir ${dir})
-  dr_tests(${test_dir} DEPS ${name})
+  dr_tests(${test_dir} DEPS ${name} EXCLUDE ${ARG_EXCLUDE})
 endfunction()
 
 # A program: its folder's main.cpp; the folder's other sources form a library with tests.
@@ -25,8 +30,11 @@ endfunction()
 
 # Test helpers shared by every test program live in tests/support.
 function(dr_tests dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER tests EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${sub}/")
+  endforeach()
   if(NOT tests)
     return()
   endif()

@@ -5,6 +5,7 @@
 #include "game/core/GameCoreTypes.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/frontend/FrontendTypes.h"
+#include "game/frontend/tutorial/TutorialTypes.h"
 #include "game/mission/BulletTypes.h"
 #include "game/mission/RanksTypes.h"
 
@@ -13,6 +14,7 @@ void RegisterGameTypes() {
   RegisterGameCoreTypes();
   RegisterFrontendTypes();
   RegisterCharacterTypes();
+  RegisterTutorialTypes();
   RegisterEconomyTypes();
   RegisterRanksTypes();
   RegisterBulletTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tutorial's reflected types.
+void RegisterTutorialTypes();

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtx/norm.hpp>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/characters/CharacterTypes.h"
+#include "game/frontend/FrontendFixture.h"
+#include "game/frontend/tutorial/TutorialManager.h"
+#include "game/frontend/tutorial/TutorialTypes.h"
+
+namespace {
+
+// Three enemies among two humans, and the tutorial with the shipped marker.
+Json Characters() {
+  return Json::parse(R"({"name": "Characters", "children": [
+    {"name": "Farmer", "position": [0, 0, 0], "components": [{"type": "NPCAI", "isEnemy": false}]},
+    {"name": "Walker", "position": [10, 0, 4], "components": [{"type": "NPCAI"}]},
+    {"name": "Wolf", "position": [-6, 1, 12], "components": [{"type": "NPCAI"}]},
+    {"name": "Townswoman", "position": [3, 0, -2], "components": [{"type": "NPCAI", "isEnemy": false}]},
+    {"name": "Crawler", "position": [20, 0.5, -8], "components": [{"type": "NPCAI"}]},
+    {"name": "Tutorial", "components": [
+      {"type": "TutorialManager", "tutorial": {"indicator": "prefabs/frontend/tutorial_marker.json"}}]}]})");
+}
+
+class TutorialMarkers : public FrontendFixture {
+ protected:
+  TutorialMarkers() {
+    static const bool registered = [] {
+      RegisterCharacterTypes();
+      RegisterTutorialTypes();
+      return true;
+    }();
+    (void)registered;
+  }
+  // Places the characters and runs the first frame.
+  Entity* Place(const Json& characters) {
+    Prefab prefab;
+    prefab.root = characters;
+    Entity* root = Instantiate(prefab);
+    engine.Step(1.0f / 60.0f, false);
+    return root;
+  }
+  static std::vector<Entity*> MarkersOf(const Entity& character) {
+    std::vector<Entity*> markers;
+    for (Entity* child : character.children()) {
+      if (child->name == "Tutorial Marker") markers.push_back(child);
+    }
+    return markers;
+  }
+  static int AllMarkers() {
+    int count = 0;
+    ForEachLoadedEntity([&](Entity& e) { count += e.name == "Tutorial Marker"; });
+    return count;
+  }
+};
+
+TEST_F(TutorialMarkers, EveryEnemyGetsOneMarkerFiveUnitsAboveItThatMovesWithIt) {
+  Entity* root = Place(Characters());
+  for (const char* human : {"Farmer", "Townswoman"}) EXPECT_TRUE(MarkersOf(*root->FindChild(human)).empty()) << human;
+  for (const char* enemy : {"Walker", "Wolf", "Crawler"}) {
+    Entity* character = root->FindChild(enemy);
+    const auto markers = MarkersOf(*character);
+    ASSERT_EQ(markers.size(), 1u) << enemy;
+    const glm::vec3 above = character->transform().Position() + glm::vec3(0, 5, 0);
+    EXPECT_LT(glm::distance2(markers[0]->transform().Position(), above), 1e-6f) << enemy;
+    character->transform().SetPosition(character->transform().Position() + glm::vec3(2, 0, 0));
+    EXPECT_LT(glm::distance2(markers[0]->transform().Position(), above + glm::vec3(2, 0, 0)), 1e-6f) << enemy;
+  }
+  EXPECT_EQ(AllMarkers(), 3);
+  EXPECT_EQ(FindObjectOfType<TutorialManager>()->tutorial().npcs().size(), 5u);
+}
+
+TEST_F(TutorialMarkers, NoIndicatorOrNoEnemyMeansNoMarker) {
+  Json noIndicator = Characters();
+  noIndicator["children"][5]["components"][0]["tutorial"].erase("indicator");
+  Destroy(Place(noIndicator));
+  EXPECT_EQ(AllMarkers(), 0);
+
+  Json onlyHumans = Characters();
+  for (int enemy : {4, 2, 1}) onlyHumans["children"].erase(enemy);
+  Place(onlyHumans);
+  EXPECT_EQ(AllMarkers(), 0);
+}
+
+}  // namespace
