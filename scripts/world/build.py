@@ -12,8 +12,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import ambient_sounds  # noqa: E402
+import cinematics  # noqa: E402
 import looks  # noqa: E402
 import previews  # noqa: E402
+from levels import write_levels  # noqa: E402
+from sightlines import Blockers  # noqa: E402
 from places import cinder_refinery, frostmere, harrow_valley  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
@@ -32,6 +35,8 @@ def main():
         env = place.build(terrain, ASSETS)
         looks.write_json(f"{ASSETS}/prefabs/environments/{place.NAME}.json", env)
         previews.write(ASSETS, place, terrain)
+        cinematics.write_cinematic(ASSETS, place, terrain)
+        write_levels(ASSETS, place, terrain, env, Blockers(env))
     looks.write_materials(ASSETS, materials)
 
 

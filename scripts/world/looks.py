@@ -35,6 +35,9 @@ def _format(value, indent):
     if isinstance(value, dict):
         if not value:
             return "{}"
+        flat = json.dumps(value)
+        if len(flat) <= 60 and all(not isinstance(v, (dict, list)) for v in value.values()):
+            return flat
         items = [f"{inner}{json.dumps(k)}: {_format(v, indent + 1)}" for k, v in value.items()]
         return "{\n" + ",\n".join(items) + "\n" + pad + "}"
     if isinstance(value, list):

@@ -122,6 +122,7 @@ def fence(name, start, end, ground, post_every=2.6, material="fence_wood", heigh
 
 
 def broadleaf(name, position, rng, scale=1.0, leaves="leaves_autumn"):
+    """A round-crowned tree; shots and sight pass through the leaves, the trunk stops them."""
     s = scale * rng.uniform(0.85, 1.2)
     trunk_h = 3.2 * s
     parts = [cylinder("Trunk", "bark", (0, trunk_h / 2, 0), (0.45 * s, trunk_h, 0.45 * s), collide=True)]
@@ -130,16 +131,17 @@ def broadleaf(name, position, rng, scale=1.0, leaves="leaves_autumn"):
         r = rng.uniform(0.4, 1.1) * s
         size = rng.uniform(2.4, 3.4) * s
         parts.append(sphere("Canopy", leaves, (math.cos(a) * r, trunk_h + size * 0.35 + i * 0.5 * s,
-                                               math.sin(a) * r), (size, size * 0.85, size), collide=i == 0,
+                                               math.sin(a) * r), (size, size * 0.85, size), collide=False,
                             obstacle=False))
     return group(name, position, rng.uniform(0, 360), parts)
 
 
 def pine(name, position, rng, scale=1.0, needles="pine_green", snow=None):
+    """A three-tier conifer; like the broadleaf, only its trunk is solid."""
     s = scale * rng.uniform(0.8, 1.3)
     parts = [cylinder("Trunk", "bark", (0, 1.0 * s, 0), (0.4 * s, 2.0 * s, 0.4 * s))]
     for i, (w, h, y) in enumerate(((3.6, 3.4, 2.6), (2.8, 3.0, 4.4), (1.8, 2.6, 6.0))):
-        parts.append(cone("Tier", needles, (0, y * s, 0), (w * s, h * s, w * s), collide=i == 0, obstacle=False))
+        parts.append(cone("Tier", needles, (0, y * s, 0), (w * s, h * s, w * s), collide=False, obstacle=False))
         if snow:
             parts.append(cone("Snow", snow, (0, (y + h * 0.32) * s, 0), (w * 0.55 * s, h * 0.4 * s, w * 0.55 * s),
                               collide=False, obstacle=False))

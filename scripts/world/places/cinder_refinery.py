@@ -8,6 +8,7 @@ from looks import glow, lit
 from noise import fractal
 from parts import box, cone, cylinder, group, node, sphere
 from props import crates, fence, lamp_post, rock, scatter, seeded, vehicle
+from levels import Site
 from terrain import Terrain, smoothstep
 
 NAME = "map2"
@@ -16,6 +17,14 @@ TOWER = (0.0, 62.0)
 TOWER_DECK = 12.0
 SKY = {"horizon": (214, 120, 70), "low": (150, 70, 60), "zenith": (40, 30, 52), "sun_glow": (255, 150, 70),
        "sun_azimuth_u": 0.663, "ground": (150, 90, 64)}
+
+NUMBER = 2
+CATALOGUE = "cinder_refinery"
+WALK_REGION = (-60, -62, 60, 50)
+LOOK_AT_Z = -10
+HUMAN_KINDS = ["human_worker"]
+ANIMAL_KINDS = ["boar", "wolf"]
+ANIMAL_SHARE = 0.2
 
 MATERIALS = {
     "map2_ground": lit("#4a4038", "ground", (36, 36)),
@@ -183,7 +192,7 @@ def build(terrain, assets):
         sun(SUN, "#ff9a5a", 1.05),
         render_settings("#6a5252", "#8a5a46", 90, 320),
         sky(NAME, SUN, "sun_disc"),
-        ground(terrain, NAME, "map2_ground", (-60, -62, 60, 50)),
+        ground(terrain, NAME, "map2_ground", WALK_REGION),
     ]
     props = []
     # Plant roads: the gate road north and a service road east-west.
@@ -274,3 +283,15 @@ def vantage_position(terrain):
 
 def vantage(terrain):
     return vantage_marker(vantage_position(terrain), (0, 2, -10))
+
+
+def level_sites(index):
+    return [
+        [Site("Crew Chief", (-18, 20))],
+        [Site("Pipe Fitter", (14, 17), [(14, 17), (26, 15), (38, 13)])],
+        [Site("Engineer Ames", (-24, 20)), Site("Engineer Ruiz", (-16, 21))],
+        [Site("Fire Crew", (14, -10)), Site("Hose Man", (22, -9))],
+        [Site("Pad Marshal", (38, 22), [(38, 22), (44, 20), (46, 26)]), Site("Survivor", (40, 28)),
+         Site("Medic", (34, 26))],
+        [Site("Pilot", (38, 20)), Site("Survivor", (44, 26)), Site("Crew Chief", (40, 16))],
+    ][index]

@@ -8,15 +8,26 @@ from looks import glow, lit
 from noise import fractal
 from parts import box, cone, cylinder, group, node, sphere
 from props import crates, fence, house, lamp_post, pine, rock, scatter, seeded, shed, vehicle
+from levels import Site
 from terrain import Terrain, bump, smoothstep
 
 NAME = "map1"
 SUN = (-0.78, 0.12, -0.62)
-TOWER = (0.0, 60.0)
-TOWER_DECK = 11.0
-LAKE = (70.0, -10.0)
+TOWER = (0.0, 40.0)
+TOWER_DECK = 16.0
+LAKE = (56.0, -8.0)
+LAKE_RADII = (22.0, 17.0)
+LAKE_LEVEL = 2.7
 SKY = {"horizon": (176, 150, 168), "low": (120, 112, 150), "zenith": (34, 40, 78), "sun_glow": (255, 170, 130),
        "sun_azimuth_u": 0.606, "ground": (150, 142, 160)}
+
+NUMBER = 1
+CATALOGUE = "frostmere"
+WALK_REGION = (-60, -62, 80, 30)
+LOOK_AT_Z = -15
+HUMAN_KINDS = ["human_survivor", "human_farmer"]
+ANIMAL_KINDS = ["wolf"]
+ANIMAL_SHARE = 0.25
 
 MATERIALS = {
     "map1_ground": lit("#dfe4ee", "ground", (40, 40)),
@@ -44,8 +55,10 @@ def height(x, z):
     r = math.hypot(x, z + 5)
     base = 3.0 + 0.6 * (fractal(x / 40 + 5.3, z / 40 + 2.1, 12) - 0.5)
     hills = smoothstep(72, 175, r) * (16 + 24 * fractal(x / 65, z / 65, 91, 3))
-    lake = bump(x, z, LAKE[0], LAKE[1], 26, 1.2)
-    return base + hills - lake
+    # The lake is frozen flat; its shore eases back into the ground.
+    d = math.hypot((x - LAKE[0]) / LAKE_RADII[0], (z - LAKE[1]) / LAKE_RADII[1])
+    shore = 1.0 - smoothstep(0.95, 1.35, d)
+    return (base + hills) * (1 - shore) + LAKE_LEVEL * shore
 
 
 def build_terrain():
@@ -56,9 +69,9 @@ def street_houses(g, rng):
     palettes = ["house_blue", "house_green", "house_cream", "house_red"]
     out = []
     lots = [(-16, -28, 90), (-16, -12, 90), (-16, 4, 90), (-17, 22, 90), (16, -28, -90), (16, -12, -90),
-            (16, 6, -90), (17, 24, -90), (-34, -20, 90), (34, -24, -90), (-33, 8, 100), (36, 10, -80)]
+            (16, 6, -90), (17, 24, -90), (-33, 8, 100), (-36, 26, 95), (30, 24, -80), (-30, -48, 80)]
     for k, (x, z, yaw) in enumerate(lots):
-        w, d, h = rng.uniform(7, 9), rng.uniform(7, 9), rng.choice([3.2, 5.8, 6.0])
+        w, d, h = rng.uniform(7, 9), rng.uniform(7, 9), rng.choice([3.2, 3.4, 5.8])
         out.append(house(f"House {k}", (x, g(x, z), z), yaw, w, d, h, rng.choice(palettes), "spire_slate", rng,
                          rise=rng.uniform(2.2, 3.0), snow_roof="snow"))
     return out
@@ -138,7 +151,7 @@ def build(terrain, assets):
         sun(SUN, "#ffb58a", 1.1),
         render_settings("#7a7a96", "#a8a0b4", 80, 330),
         sky(NAME, SUN, "sun_disc"),
-        ground(terrain, NAME, "map1_ground", (-60, -62, 60, 50)),
+        ground(terrain, NAME, "map1_ground", WALK_REGION),
     ]
     props = []
     for k in range(16):
@@ -151,17 +164,17 @@ def build(terrain, assets):
                          obstacle=False))
     props += street_houses(g, rng)
     props.append(church(g, 0, -52))
-    props += graveyard(g, rng, 10, -50)
+    props += graveyard(g, rng, -14, -52)
     props.append(clock_tower(g, TOWER[0], TOWER[1] + 2.2, TOWER_DECK))
     # Mayor's office and pharmacy facing the square at the crossing.
     props.append(house("Mayor's Office", (-9, g(-9, -40), -40), 20, 8, 7, 6.5, "church_stone", "spire_slate", rng,
                        snow_roof="snow"))
     props.append(house("Pharmacy", (10, g(10, -38), -38), -25, 7, 6, 3.6, "house_cream", "spire_slate", rng,
                        snow_roof="snow", rise=1.6))
-    props.append(box("Pharmacy Awning", "awning", (8.6, g(8.6, -35) + 2.6, -34.6), (5, 0.12, 1.6),
+    props.append(box("Pharmacy Awning", "awning", (8.0, g(8.0, -34.7) + 2.6, -34.7), (5, 0.12, 1.6),
                      rotation=(12, -25, 0), collide=False, obstacle=False))
     # Ice rink west of the square.
-    rx, rz = -32, -44
+    rx, rz = -38, -28
     ry = g(rx, rz)
     props.append(group("Ice Rink", (rx, ry, rz), 10, [
         box("Ice", "ice", (0, 0.05, 0), (18, 0.1, 26), collide=False, obstacle=False),
@@ -174,19 +187,19 @@ def build(terrain, assets):
     ]))
     # Frozen lake to the east with the ferry caught in the ice.
     lx, lz = LAKE
-    props.append(node("Frozen Lake", (lx, g(lx, lz) + 0.02, lz), None, (60, 1, 48),
+    props.append(node("Frozen Lake", (lx, LAKE_LEVEL + 0.03, lz), None, (2 * LAKE_RADII[0], 1, 2 * LAKE_RADII[1]),
                       [{"type": "MeshRenderer", "mesh": "cylinder", "size": [1, 0.04, 1], "segments": 28,
                         "materials": ["materials/world/ice.json"]}]))
-    fx, fz = lx - 8, lz + 4
-    props.append(group("Ferry", (fx, g(fx, fz) + 0.2, fz), 70, [
+    fx, fz = lx + 6, lz - 2
+    props.append(group("Ferry", (fx, LAKE_LEVEL - 0.3, fz), 70, [
         box("Hull", "ferry_hull", (0, 0.8, 0), (5, 1.8, 16)),
         box("Deck House", "ferry_cabin", (0, 2.6, 1), (4, 2.0, 7)),
         box("Bridge", "ferry_cabin", (0, 4.1, 3.5), (3, 1.2, 2.4), collide=False, obstacle=False),
         cylinder("Funnel", "awning", (0, 4.8, -0.5), (0.9, 2.0, 0.9), collide=False, obstacle=False),
     ]))
-    props.append(box("Jetty", "wood", (lx - 30, g(lx - 30, lz) + 0.4, lz + 3), (12, 0.3, 2.4), obstacle=False))
+    props.append(box("Jetty", "wood", (lx - 24, LAKE_LEVEL + 0.4, lz + 3), (10, 0.3, 2.4), obstacle=False))
     # Power station at the north-east edge.
-    px, pz = 34, -52
+    px, pz = 30, -40
     py = g(px, pz)
     props.append(group("Power Station", (px, py, pz), -15, [
         box("Turbine Hall", "station_concrete", (0, 4.5, 0), (16, 9, 10)),
@@ -214,14 +227,13 @@ def build(terrain, assets):
     props.append(crates("Sled Crates", (-6, g(-6, -42), -42), 10, rng))
     props.append(shed("Woodshed", (24, g(24, 30), 30), -80, 4, 3, 2.6, "wood", "spire_slate"))
     props.append(fence("Garden Fence", (22, 18), (40, 20), g, material="fence_wood"))
-    props.append(fence("Garden Fence W", (-40, 16), (-22, 14), g, material="fence_wood"))
-    avoid = [(0, -5, 58), (TOWER[0], TOWER[1], 10), (LAKE[0], LAKE[1], 32)]
+    avoid = [(0, -5, 58), (LAKE[0], LAKE[1], 26), (TOWER[0], TOWER[1], 10), (LAKE[0], LAKE[1], 32)]
     for k, (x, z) in enumerate(scatter(rng, 80, (-190, -190, 190, 190), avoid, 7)):
         if rng.random() < 0.85:
             props.append(pine(f"Pine {k}", (x, g(x, z), z), rng, 1.4, "pine_snowy", snow="snow"))
         else:
             props.append(rock(f"Boulder {k}", (x, g(x, z), z), rng, rng.uniform(1.5, 3.0), "snow"))
-    for k, (x, z) in enumerate([(-26, 30), (26, -40), (-42, -4), (44, -6), (-24, -4), (28, 40)]):
+    for k, (x, z) in enumerate([(-26, 34), (26, -50), (-24, -6), (28, 40), (-8, 30), (44, 24)]):
         props.append(pine(f"Yard Pine {k}", (x, g(x, z), z), rng, 1.1, "pine_snowy", snow="snow"))
     children.append(group("Props", children=props))
     children.append(snowfall())
@@ -229,7 +241,7 @@ def build(terrain, assets):
     children.append(ambience([
         ("Wind", "ambient_wind", (0, 10, 0), 0.5, False),
         ("Chapel Bell", "ambient_bell", (0, 14, -42), 0.35, True),
-        ("Station Hum", "ambient_machinery", (34, 3, -52), 0.4, True),
+        ("Station Hum", "ambient_machinery", (30, 3, -40), 0.4, True),
     ]))
     return node("Frostmere", children=children)
 
@@ -241,3 +253,15 @@ def vantage_position(terrain):
 
 def vantage(terrain):
     return vantage_marker(vantage_position(terrain), (0, 2, -10))
+
+
+def level_sites(index):
+    return [
+        [Site("The Mayor", (-5, -32))],
+        [Site("Skater", (-36, -24), [(-36, -24), (-40, -30), (-35, -33)])],
+        [Site("Bell Ringer", (2, -36)), Site("Verger", (-3, -34))],
+        [Site("Doctor Hale", (8, -30), [(8, -30), (4, -14), (-3, -7)]), Site("Pharmacist", (-6, -10))],
+        [Site("Ferry Mate", (50, -2), [(50, -2), (44, 4), (40, 0)]), Site("Mother", (46, 6)),
+         Site("Child", (52, 4))],
+        [Site("Engineer", (28, -30)), Site("Lineman", (36, -28)), Site("Stoker", (32, -23))],
+    ][index]

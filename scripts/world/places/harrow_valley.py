@@ -9,6 +9,7 @@ from parts import box, cylinder, group, node, sphere
 from props import (barn, broadleaf, crates, fence, house, lookout_tower, pine, rock, round_bale, scatter, seeded,
                    shed, well, woodpile,
                    silo, square_bales, tractor, vehicle)
+from levels import Site
 from terrain import Terrain, bump, smoothstep
 
 NAME = "map0"
@@ -18,6 +19,14 @@ TOWER_DECK = 5.2
 POND = (36.0, 22.0)
 SKY = {"horizon": (204, 134, 98), "low": (168, 104, 108), "zenith": (52, 50, 92), "sun_glow": (255, 196, 120),
        "sun_azimuth_u": 0.656, "ground": (176, 122, 98)}
+
+NUMBER = 0
+CATALOGUE = "harrow_valley"
+WALK_REGION = (-60, -60, 60, 50)
+LOOK_AT_Z = -8
+HUMAN_KINDS = ["human_farmer"]
+ANIMAL_KINDS = ["wolf", "boar"]
+ANIMAL_SHARE = 0.3
 
 MATERIALS = {
     "map0_ground": lit("#7f8a4c", "ground", (36, 36)),
@@ -57,7 +66,7 @@ def build(terrain, assets):
         sun(SUN, "#ffb87a", 1.35),
         render_settings("#7c6872", "#c08a6c", 105, 360),
         sky(NAME, SUN, "sun_disc"),
-        ground(terrain, NAME, "map0_ground", (-60, -60, 60, 50)),
+        ground(terrain, NAME, "map0_ground", WALK_REGION),
     ]
     props = []
     # The road runs up from the south-west through the yard and on to the north.
@@ -207,3 +216,15 @@ def vantage_position(terrain):
 
 def vantage(terrain):
     return vantage_marker(vantage_position(terrain), (0, 2, -8))
+
+
+def level_sites(index):
+    return [
+        [Site("Old Tom", (-14, 2.5))],
+        [Site("Miller Kid", (-30, 13), [(-30, 13), (-30, 20), (-34, 19)])],
+        [Site("Farmhand Jo", (14.5, -8)), Site("Farmhand Eli", (24, -9.5))],
+        [Site("Convoy Driver", (-20, 20), [(-20, 20), (-12, 14), (-2, 6)]), Site("Mrs Miller", (-4, 12))],
+        [Site("Ferryman", (26, 12), [(26, 12), (30, 8), (22, 4)]), Site("Trucker", (14, 4)),
+         Site("Deputy", (20, -1))],
+        [Site("Old Tom", (-6, -8)), Site("Farmhand Jo", (2, -12)), Site("Convoy Driver", (-12, -12))],
+    ][index]
