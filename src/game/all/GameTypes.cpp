@@ -7,6 +7,7 @@
 #include "game/frontend/FrontendTypes.h"
 #include "game/frontend/tutorial/TutorialTypes.h"
 #include "game/mission/BulletTypes.h"
+#include "game/mission/MissionFlowTypes.h"
 #include "game/mission/RanksTypes.h"
 
 void RegisterGameTypes() {
@@ -18,4 +19,5 @@ void RegisterGameTypes() {
   RegisterEconomyTypes();
   RegisterRanksTypes();
   RegisterBulletTypes();
+  RegisterMissionFlowTypes();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the mission flow's components and records (controller, HUD, sequences, radar).
+void RegisterMissionFlowTypes();
