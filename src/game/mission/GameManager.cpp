@@ -9,11 +9,14 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/characters/ChangeZombieShader.h"
+#include "game/characters/NPCHealth.h"
 #include "game/content/MapsList.h"
 #include "game/core/CatalogueEntry.h"
 #include "game/core/SaveManager.h"
 #include "game/frontend/AudioManager.h"
 #include "game/frontend/ClickSound.h"
+#include "game/mission/BulletHandler.h"
 #include "game/mission/CanvasLookAt.h"
 #include "game/mission/CenimaticCameraFinished.h"
 #include "game/mission/LevelEndCamera.h"
@@ -96,6 +99,7 @@ void GameManager::Start() {
   gamePlayUI.ActivateGamePlayCanvas(false);
   gamePlayUI.SetZombieCounterText(totalZombies);
   gamePlayUI.SetHumanCounterText(totalHumans);
+  for (ChangeZombieShader* shader : FindObjectsOfType<ChangeZombieShader>()) zombieShaders.emplace_back(shader);
   ccf = FindObjectOfType<CenimaticCameraFinished>();
   gamePlayUI.SetSkillText(gamePlayUI.radarSkillText, remainingRadarSkills);
   cenimaticCam.SetCanvas(true);
@@ -294,7 +298,13 @@ void GameManager::LevelFailed() {
   StartRoutine(RunMethod([this, reason, trial] { gamePlayUI.ActivateLevelFailed(reason, trial); }));
 }
 
-void GameManager::GetDeadHuman() {}
+void GameManager::GetDeadHuman() {
+  for (NPCHealth* health : FindObjectsOfType<NPCHealth>()) {
+    if (health->IsAlive()) continue;
+    deadHumanPosition = health->transform().Position();
+    return;
+  }
+}
 
 void GameManager::UpdateTrailScene() {
   SaveManager& save = SaveManager::Instance();
@@ -373,7 +383,9 @@ void GameManager::DetectZombies() {
   }
   --remainingRadarSkills;
   for (const Ref<ChangeZombieShader>& shader : zombieShaders) {
-    if (shader) gamePlayUI.SetSkillText(gamePlayUI.radarSkillText, remainingRadarSkills);
+    if (!shader) continue;
+    shader->SetSeeThrough();
+    gamePlayUI.SetSkillText(gamePlayUI.radarSkillText, remainingRadarSkills);
   }
   SaveManager& save = SaveManager::Instance();
   save.state.radarCells = remainingRadarSkills;
@@ -386,9 +398,14 @@ void GameManager::ActivatePlayer(bool status) {
 
 void GameManager::SetTouchSensitivity(int) {}
 
-void GameManager::FireActionCamera(const RaycastHit& hit, bool isHeadShot, const Transform&) {
+void GameManager::FireActionCamera(const RaycastHit& hit, bool isHeadShot, const Transform& position) {
   if (!isLastEnemy) return;
   isFired = true;
+  if (Bullet) {
+    actionBullet = Instantiate(*Bullet, position.Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    bulletHandlerScript = actionBullet ? actionBullet->Get<BulletHandler>() : nullptr;
+    if (bulletHandlerScript) bulletHandlerScript->FncFireActionBullet(hit.point, hit.entity(), isHeadShot);
+  }
   gamePlayUI.ActivateGamePlayCanvas(false);
   activateActionCam = true;
   hitObject = hit;
