@@ -2,13 +2,18 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/characters/CharacterTypes.h"
 #include "game/frontend/FrontendFixture.h"
 #include "game/frontend/tutorial/TutorialManager.h"
+#include "game/frontend/tutorial/TutorialPanels.h"
 #include "game/frontend/tutorial/TutorialTypes.h"
 
 namespace {
@@ -83,6 +88,61 @@ TEST_F(TutorialMarkers, NoIndicatorOrNoEnemyMeansNoMarker) {
   for (int enemy : {4, 2, 1}) onlyHumans["children"].erase(enemy);
   Place(onlyHumans);
   EXPECT_EQ(AllMarkers(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class TutorialSteps : public TutorialMarkers {
+ protected:
+  TutorialPanels& Open(std::string showWhenActive) {
+    Entity* tutorial = Instantiate(*Assets::Load<Prefab>("prefabs/frontend/tutorial.json"));
+    auto* panels = tutorial->Get<TutorialPanels>();
+    panels->showWhenActive = std::move(showWhenActive);
+    return *panels;
+  }
+  static int Shown(const TutorialPanels& panels) {
+    int shown = -1;
+    for (size_t i = 0; i < panels.panels.size(); ++i) {
+      if (panels.panels[i]->activeSelf()) shown = static_cast<int>(i);
+    }
+    return shown;
+  }
+  void StepSeconds(float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) engine.Step(0.1f, false);
+  }
+};
+
+TEST_F(TutorialSteps, PanelsShowOneAtATimeOnceTheControlsAreUpAndMoveOnByButtonOrTime) {
+  TutorialPanels& panels = Open("Game Play");
+  engine.Step(1.0f / 60.0f, false);
+  EXPECT_EQ(Shown(panels), -1);
+  CreateEntity("Game Play");
+  engine.Step(1.0f / 60.0f, false);
+  EXPECT_EQ(Shown(panels), 0);
+  panels.panels[0]->FindChild("Box")->FindChild("OK Button")->Get<Button>()->onClick.Invoke();
+  EXPECT_EQ(Shown(panels), 1);
+  StepSeconds(panels.secondsPerPanel + 0.2f);
+  EXPECT_EQ(Shown(panels), 2);
+  panels.Close();
+  EXPECT_EQ(Shown(panels), -1);
+  EXPECT_EQ(panels.currentPanel(), static_cast<int>(panels.panels.size()));
+}
+
+// Under the pause and mission panels game time stands still, and so does the tutorial.
+TEST_F(TutorialSteps, PanelsHideAndWaitWhileTimeStandsStill) {
+  TutorialPanels& panels = Open("");
+  engine.Step(1.0f / 60.0f, false);
+  ASSERT_EQ(Shown(panels), 0);
+  Time::SetTimeScale(0.0f);
+  StepSeconds(panels.secondsPerPanel * 2);
+  EXPECT_FALSE(panels.canvas->enabled());
+  EXPECT_EQ(Shown(panels), 0);
+  Time::SetTimeScale(1.0f);
+  engine.Step(1.0f / 60.0f, false);
+  EXPECT_TRUE(panels.canvas->enabled());
+  EXPECT_EQ(Shown(panels), 0);
 }
 
 }  // namespace
