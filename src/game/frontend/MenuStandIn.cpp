@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "game/content/GameContent.h"
 #include "game/core/SaveManager.h"
 #include "game/frontend/BackgroundMusic.h"
 #include "game/frontend/ClickSound.h"
@@ -26,6 +28,7 @@ void FollowMusicSwitch() {
 
 void MenuStandIn::Reflect(TypeBuilder<MenuStandIn>& t) {
   t.Field("levelLoader", &MenuStandIn::levelLoader)
+      .Field("missionText", &MenuStandIn::missionText)
       .Operation("Play", &MenuStandIn::Play)
       .Operation("Quit", &MenuStandIn::Quit);
 }
@@ -35,6 +38,14 @@ void MenuStandIn::Start() {
   SaveManager::Instance().UnlockMap(0);
   levelLoader.SetLoadingCanvas(false);
   FollowMusicSwitch();
+  ShowChosenMission();
+}
+
+void MenuStandIn::ShowChosenMission() {
+  const SaveState& state = SaveManager::Instance().state;
+  if (!missionText || !MissionChoice::Problem(state.selectedMap, state.selectedLevel).empty()) return;
+  const std::string& title = GameContent::Maps()->SoMaps[state.selectedMap]->mapTitle;
+  missionText->SetText(title + " - level " + std::to_string(state.selectedLevel + 1));
 }
 
 // A record from an older or imported save may name a mission the catalogue does not

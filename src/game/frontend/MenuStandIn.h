@@ -3,6 +3,8 @@
 #include "engine/core/Reflection.h"
 #include "game/frontend/Loader.h"
 
+class Text;
+
 // The menu until the full front end arrives: a title, Play (the mission the player
 // record has chosen, behind the loading screen) and Quit. Its buttons call these
 // operations through scene events.
@@ -15,4 +17,8 @@ class MenuStandIn : public Component {
   void Quit();
 
   Loader levelLoader;
+  Ref<Text> missionText;  // the mission Play starts, by map title and level number
+
+ private:
+  void ShowChosenMission();
 };
