@@ -269,7 +269,7 @@ def build(terrain, assets):
     children.append(group("Props", children=props))
     children.append(vantage(terrain))
     children.append(ambience([
-        ("Plant Hum", "ambient_machinery", (18, 6, -18), 0.5, True),
+        ("Plant Hum", "ambient_refinery_hum", (18, 6, -18), 0.5, True),
         ("Flare Roar", "ambient_fire", (8, 24, -58), 0.6, True),
         ("Wind", "ambient_wind", (0, 10, 0), 0.3, False),
     ]))

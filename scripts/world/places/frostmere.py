@@ -239,7 +239,7 @@ def build(terrain, assets):
     children.append(snowfall())
     children.append(vantage(terrain))
     children.append(ambience([
-        ("Wind", "ambient_wind", (0, 10, 0), 0.5, False),
+        ("Wind", "ambient_snow_wind", (0, 10, 0), 0.5, False),
         ("Chapel Bell", "ambient_bell", (0, 14, -42), 0.35, True),
         ("Station Hum", "ambient_machinery", (30, 3, -40), 0.4, True),
     ]))
