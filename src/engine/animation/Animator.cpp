@@ -47,7 +47,10 @@ bool Animator::EnsureBound() const {
 // Binding happens once per controller: rest poses are taken then.
 bool Animator::Bind() {
   bound_ = controller;
+  ++binds_;
   bindings_.clear();
+  behaviours_.clear();
+  enterPending_ = false;
   values_.clear();
   floats_.clear();
   blending_ = false;
@@ -56,6 +59,11 @@ bool Animator::Bind() {
   rig_.Reset(entity());
   for (const AnimatorState& state : controller->states) {
     bindings_.push_back(state.clip ? rig_.Bind(state.clip) : ClipBinding{});
+    auto& copies = behaviours_.emplace_back();
+    for (const auto& behaviour : state.behaviours) {
+      const StateMachineBehaviourTypes::Entry* type = StateMachineBehaviourTypes::Find(typeid(*behaviour));
+      if (type) copies.push_back(type->copy(*behaviour));
+    }
   }
   for (const AnimatorParameter& p : controller->parameters) {
     values_.push_back(p.type == AnimatorParameterType::Int    ? p.defaultValue
@@ -65,7 +73,24 @@ bool Animator::Bind() {
   }
   current_.state = controller->defaultStateIndex();
   ++stateChanges_;
+  enterPending_ = true;
   return true;
+}
+
+bool Animator::StillBound(uint64_t binds) const { return binds == binds_ && controller == bound_; }
+
+// By index and re-checked: a hook may give the animator another controller, whose
+// binding replaces the behaviours; the old state's remaining hooks are then skipped.
+void Animator::NotifyEnter(int state, uint64_t binds) {
+  for (size_t i = 0; StillBound(binds) && i < behaviours_[state].size(); ++i) {
+    behaviours_[state][i]->OnStateEnter(*this, bound_->states[state]);
+  }
+}
+
+void Animator::NotifyExit(int state, uint64_t binds) {
+  for (size_t i = 0; StillBound(binds) && i < behaviours_[state].size(); ++i) {
+    behaviours_[state][i]->OnStateExit(*this, bound_->states[state]);
+  }
 }
 
 int Animator::ParameterIndex(std::string_view parameter, AnimatorParameterType type) const {
@@ -121,9 +146,17 @@ void Animator::Play(const std::string& stateName) {
     Log::Error("Animator on \"" + entity().name + "\": no state \"" + stateName + "\" in " + controller->path);
     return;
   }
+  const bool left = !enterPending_;
+  const int leaving = current_.state;
+  const int fading = blending_ ? previous_.state : -1;
+  enterPending_ = false;
   current_ = {state, 0.0f, 0.0f, true};
   blending_ = false;
   ++stateChanges_;
+  const uint64_t binds = binds_;
+  if (fading >= 0) NotifyExit(fading, binds);
+  if (left) NotifyExit(leaving, binds);
+  NotifyEnter(state, binds);
 }
 
 bool Animator::IsInState(std::string_view stateName) const { return currentStateName() == stateName; }
@@ -194,6 +227,8 @@ void Animator::StartTransition(const AnimatorTransition& transition) {
   for (const AnimatorCondition& c : transition.conditions) {
     if (c.mode == ConditionMode::Trigger) values_[c.parameterIndex] = 0;
   }
+  const int leaving = current_.state;
+  const int cutShort = blending_ ? previous_.state : -1;
   blending_ = transition.duration > 0.0f;
   if (blending_) {
     previous_ = current_;
@@ -202,6 +237,11 @@ void Animator::StartTransition(const AnimatorTransition& transition) {
   }
   current_ = {transition.toIndex, 0.0f, 0.0f, true};
   ++stateChanges_;
+  const bool blends = blending_;
+  const uint64_t binds = binds_;
+  if (cutShort >= 0) NotifyExit(cutShort, binds);
+  if (!blends) NotifyExit(leaving, binds);
+  NotifyEnter(transition.toIndex, binds);
 }
 
 void Animator::CheckTransitions() {
@@ -217,6 +257,11 @@ void Animator::CheckTransitions() {
 
 void Animator::Advance(float dt) {
   if (!EnsureBound()) return;
+  if (enterPending_) {
+    enterPending_ = false;
+    NotifyEnter(current_.state, binds_);
+    if (!EnsureBound()) return;
+  }
   const float step = std::max(dt * speed, 0.0f);
   const uint64_t changes = stateChanges_;
   AdvancePlayback(current_, step);
@@ -224,8 +269,9 @@ void Animator::Advance(float dt) {
     AdvancePlayback(previous_, step);
     blendElapsed_ += step;
     blending_ = blendElapsed_ < blendDuration_;
+    if (!blending_) NotifyExit(previous_.state, binds_);
   }
-  if (changes == stateChanges_) CheckTransitions();
+  if (changes == stateChanges_ && controller == bound_) CheckTransitions();  // a hook may have swapped it
   Pose();
 }
 

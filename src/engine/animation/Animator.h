@@ -39,6 +39,10 @@ class Animator : public Component {
   // Seconds of clip played over the clip's length: past 1 once a loop wraps.
   float normalizedTime() const;
   bool isInTransition() const { return blending_; }
+  // This animator's copy of the first behaviour of type T on any state (states in
+  // order); null before the controller is bound or when no state has one.
+  template <class T>
+  T* GetBehaviour() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -54,6 +58,10 @@ class Animator : public Component {
   };
 
   void Advance(float dt);
+  bool StillBound(uint64_t binds) const;
+  // `binds`: the binding the states belong to; hooks stop once it is replaced.
+  void NotifyEnter(int state, uint64_t binds);
+  void NotifyExit(int state, uint64_t binds);
   bool EnsureBound() const;
   bool Bind();
   int ParameterIndex(std::string_view parameter, AnimatorParameterType type) const;
@@ -71,9 +79,12 @@ class Animator : public Component {
 
   std::shared_ptr<AnimatorController> bound_;
   AnimationRig rig_;
-  std::vector<ClipBinding> bindings_;  // by state; no clip for an empty state
-  std::vector<int> values_;            // by parameter: Int values; Bool and Trigger 0 or 1
-  std::vector<float> floats_;          // by parameter: Float values
+  std::vector<ClipBinding> bindings_;                                            // by state; no clip for an empty state
+  std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;  // by state
+  uint64_t binds_ = 0;                                                           // a hook that rebinds stops the rest
+  bool enterPending_ = false;  // the default state's behaviours wait for the first advance
+  std::vector<int> values_;    // by parameter: Int values; Bool and Trigger 0 or 1
+  std::vector<float> floats_;  // by parameter: Float values
   Playback current_;
   Playback previous_;
   bool blending_ = false;
@@ -81,3 +92,14 @@ class Animator : public Component {
   float blendDuration_ = 0.0f;
   uint64_t stateChanges_ = 0;  // lets an event that changes state stop the rest of the frame's work
 };
+
+template <class T>
+T* Animator::GetBehaviour() const {
+  if (!EnsureBound()) return nullptr;
+  for (const auto& state : behaviours_) {
+    for (const auto& behaviour : state) {
+      if (auto* found = dynamic_cast<T*>(behaviour.get())) return found;
+    }
+  }
+  return nullptr;
+}

@@ -24,7 +24,8 @@ void AnimatorState::Reflect(TypeBuilder<AnimatorState>& t) {
   t.Field("name", &AnimatorState::name)
       .Field("clip", &AnimatorState::clip)
       .Field("speed", &AnimatorState::speed)
-      .Field("loop", &AnimatorState::loop);
+      .Field("loop", &AnimatorState::loop)
+      .Field("behaviours", &AnimatorState::behaviours);
 }
 
 void AnimatorCondition::Reflect(TypeBuilder<AnimatorCondition>& t) {

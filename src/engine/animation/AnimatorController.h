@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Reflection.h"
 
@@ -47,6 +48,8 @@ struct AnimatorState {
   std::shared_ptr<AnimationClip> clip;  // none: an empty state that only passes time
   float speed = 1.0f;
   bool loop = true;
+  // Templates: each animator playing the controller runs copies of its own.
+  std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
   static void Reflect(TypeBuilder<AnimatorState>& t);
 };
 

@@ -136,6 +136,7 @@ void Engine::NotifySceneLoaded(Scene& scene) {
 }
 
 void Engine::NotifySceneUnloading(Scene& scene) {
+  StopRoutinesOf(scene);
   RunPhase([&scene](EngineSystem& s) { s.OnSceneUnloading(scene); });
 }
 
@@ -218,34 +219,72 @@ void Engine::RunFixedSteps() {
 }
 
 RoutineId Engine::Schedule(Component& owner, std::unique_ptr<AnyRoutine> routine) {
-  RoutinePromiseBase* promise = routine->Promise();
-  if (!promise) return 0;
-  RoutineId id = nextRoutineId_++;
-  routines_.push_back({&owner, id, std::move(routine)});
   ++owner.routineCount_;
+  return BeginScheduled({&owner, nullptr, 0, std::move(routine)});
+}
+
+RoutineId Engine::ScheduleUnowned(Scene* scene, std::unique_ptr<AnyRoutine> routine) {
+  return BeginScheduled({nullptr, scene, 0, std::move(routine)});
+}
+
+// Runs the routine to its first wait; 0 when it had no body or ended (or was stopped) there.
+RoutineId Engine::BeginScheduled(ScheduledRoutine entry) {
+  RoutinePromiseBase* promise = entry.routine ? entry.routine->Promise() : nullptr;
+  if (!promise) {
+    if (entry.owner) --entry.owner->routineCount_;
+    return 0;
+  }
+  entry.id = nextRoutineId_++;
+  const RoutineId id = entry.id;
+  routines_.push_back(std::move(entry));
   const size_t index = routines_.size() - 1;
   const int outer = tickingRoutine_;
   tickingRoutine_ = static_cast<int>(index);
   promise->Begin();
   tickingRoutine_ = outer;
+  auto& begun = routines_[index];
+  if (begun.routine && (promise->done || begun.stopRequested)) Retire(begun);
+  return begun.routine ? id : 0;
+}
+
+void Engine::Retire(ScheduledRoutine& entry) {
+  entry.routine.reset();
+  if (entry.owner) --entry.owner->routineCount_;
+}
+
+// A routine that is running right now goes once it suspends.
+void Engine::StopScheduled(size_t index) {
   auto& entry = routines_[index];
-  if (entry.routine && (promise->done || entry.stopRequested)) {
-    entry.routine.reset();
-    --owner.routineCount_;
+  if (!entry.routine) return;
+  if (static_cast<int>(index) == tickingRoutine_) {
+    entry.stopRequested = true;
+    return;
   }
-  return id;
+  Retire(entry);
 }
 
 void Engine::StopRoutines(Component& owner, RoutineId id) {
   for (size_t i = 0; i < routines_.size(); ++i) {
     auto& entry = routines_[i];
-    if (!entry.routine || entry.owner != &owner || (id != 0 && entry.id != id)) continue;
-    if (static_cast<int>(i) == tickingRoutine_) {
-      entry.stopRequested = true;  // it is running right now; it goes once it suspends
-      continue;
-    }
-    entry.routine.reset();
-    --owner.routineCount_;
+    if (entry.routine && entry.owner == &owner && (id == 0 || entry.id == id)) StopScheduled(i);
+  }
+}
+
+void Engine::StopUnowned(RoutineId id) {
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    if (routines_[i].owner == nullptr && routines_[i].id == id) StopScheduled(i);
+  }
+}
+
+bool Engine::IsUnownedRunning(RoutineId id) const {
+  return std::any_of(routines_.begin(), routines_.end(), [id](const ScheduledRoutine& r) {
+    return r.routine && r.owner == nullptr && r.id == id && !r.stopRequested;
+  });
+}
+
+void Engine::StopRoutinesOf(const Scene& scene) {
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    if (routines_[i].owner == nullptr && routines_[i].scene == &scene) StopScheduled(i);
   }
 }
 
@@ -258,10 +297,7 @@ void Engine::TickRoutines() {
     bool done = promise->Tick();
     tickingRoutine_ = -1;
     auto& entry = routines_[i];
-    if (entry.routine && (done || entry.stopRequested)) {
-      entry.routine.reset();
-      --entry.owner->routineCount_;
-    }
+    if (entry.routine && (done || entry.stopRequested)) Retire(entry);
   }
   std::erase_if(routines_, [](const ScheduledRoutine& r) { return !r.routine; });
 }

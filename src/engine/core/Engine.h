@@ -107,6 +107,11 @@ class Engine {
   void QueueDestroy(Component& component);
   RoutineId Schedule(Component& owner, std::unique_ptr<AnyRoutine> routine);
   void StopRoutines(Component& owner, RoutineId id);  // id 0: every routine of owner
+  // Routines no component owns (behind `Routines::`): they end with `scene` when it
+  // unloads, or run until they finish when `scene` is null.
+  RoutineId ScheduleUnowned(Scene* scene, std::unique_ptr<AnyRoutine> routine);
+  void StopUnowned(RoutineId id);
+  bool IsUnownedRunning(RoutineId id) const;
   void ForEachSystem(void (EngineSystem::*phase)());
   void NotifySceneLoaded(Scene& scene);
   void NotifySceneUnloading(Scene& scene);
@@ -114,7 +119,8 @@ class Engine {
  private:
   struct SingletonFamily;
   struct ScheduledRoutine {
-    Component* owner;
+    Component* owner;  // null: started through Routines::
+    Scene* scene;      // unowned routines: the scene they end with, null when kept
     RoutineId id;
     std::unique_ptr<AnyRoutine> routine;
     bool stopRequested = false;
@@ -126,6 +132,10 @@ class Engine {
   void RunPhase(Call call);
   void RunFixedSteps();
   void TickRoutines();
+  RoutineId BeginScheduled(ScheduledRoutine entry);
+  void StopScheduled(size_t index);
+  void StopRoutinesOf(const Scene& scene);
+  static void Retire(ScheduledRoutine& entry);
   void ProcessDestroyQueue();
   void RetireQueued(const std::vector<Ref<Object>>& queue, std::vector<Scene*>& touched);
 

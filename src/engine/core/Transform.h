@@ -9,6 +9,10 @@
 class Entity;
 class Transform;
 
+// The axes an offset is measured along: the world's, or the transform's own (its
+// rotation, not its scale).
+enum class Space { World, Self };
+
 // A transform lives as long as its entity: `Ref<Transform>` tests the entity.
 const std::shared_ptr<bool>& LifeTokenOf(const Transform& transform);
 
@@ -53,6 +57,9 @@ class Transform {
   glm::vec3 Up() const;
   void LookAt(const glm::vec3& target, const glm::vec3& up = {0, 1, 0});
   void Translate(const glm::vec3& worldOffset) { SetPosition(Position() + worldOffset); }
+  void Translate(const glm::vec3& offset, Space relativeTo) {
+    Translate(relativeTo == Space::Self ? Rotation() * offset : offset);
+  }
   void Rotate(const glm::vec3& localEulerDegrees);
 
   glm::mat4 LocalMatrix() const;

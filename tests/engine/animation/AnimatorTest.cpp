@@ -224,11 +224,13 @@ TEST_F(AnimatorTest, ControllerFilesAreCheckedWhenLoaded) {
     const char* file;
     const char* message;
   };
-  for (const Case& c : {Case{"controllers/bad_target.json", "/transitions/0/to: expected a state name, found \"Run\""},
-                        Case{"controllers/bad_mode.json", "/transitions/0/conditions/0/mode"},
-                        Case{"controllers/bad_float_mode.json", "expected Greater or Less for a Float parameter"},
-                        Case{"controllers/bad_bool_mode.json", "expected True or False for a Bool parameter"},
-                        Case{"clips/unordered.json", "/channels/0/keys/1/time: expected keys in time order"}}) {
+  for (const Case& c :
+       {Case{"controllers/bad_target.json", "/transitions/0/to: expected a state name, found \"Run\""},
+        Case{"controllers/bad_mode.json", "/transitions/0/conditions/0/mode"},
+        Case{"controllers/bad_float_mode.json", "expected Greater or Less for a Float parameter"},
+        Case{"controllers/bad_bool_mode.json", "expected True or False for a Bool parameter"},
+        Case{"controllers/unknown_behaviour.json", "/states/0/behaviours/0/type: expected a state machine"},
+        Case{"clips/unordered.json", "/channels/0/keys/1/time: expected keys in time order"}}) {
     SCOPED_TRACE(c.file);
     try {
       if (std::string(c.file).starts_with("clips/")) {
