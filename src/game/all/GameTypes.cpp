@@ -9,8 +9,10 @@
 #include "game/mission/BulletTypes.h"
 #include "game/mission/MissionFlowTypes.h"
 #include "game/mission/RanksTypes.h"
+#include "kits/KitTypes.h"
 
 void RegisterGameTypes() {
+  RegisterKitTypes();
   RegisterGameContentTypes();
   RegisterGameCoreTypes();
   RegisterFrontendTypes();

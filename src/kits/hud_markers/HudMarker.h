@@ -1,0 +1,50 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+// A UI element of a screen-space canvas that stands over a world entity: each frame
+// (LateUpdate, once cameras have moved) its rect is moved to where `target` plus
+// `worldOffset` shows through `camera`. Off screen (or behind the camera) it is kept
+// `edgeMargin` canvas units inside the screen's edge in the target's direction, with
+// `arrow` moved to its side toward the target; with `hideOffScreen` it hides instead.
+// The canvas may hang under the target (a character's marker): an unset `target` is
+// the nearest ancestor outside the canvas, an unset `camera` the main camera.
+// Disabling the component hides the element (a canvas group's alpha), enabling shows
+// it again; so does a target that is gone or inactive.
+class HudMarker : public Component {
+ public:
+  Ref<Entity> target;
+  glm::vec3 worldOffset{0.0f};
+  Ref<Camera> camera;
+  float edgeMargin = 40.0f;
+  bool hideOffScreen = false;
+  Ref<RectTransform> arrow;
+  float arrowDistance = 40.0f;
+
+  bool onScreen() const { return onScreen_; }
+  bool shown() const { return shown_; }
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  static void Reflect(TypeBuilder<HudMarker>& t);
+
+ private:
+  Entity* Followed() const;
+  void Show(bool visible);
+  // The element's parent's layout: canvas units to the parent's local layout coordinates.
+  bool ParentLayout(UiRect& rect, UiFrame& frame) const;
+  void Place(glm::vec2 canvasPoint, Canvas& canvas);
+
+  CanvasGroup* group_ = nullptr;
+  bool onScreen_ = false;
+  bool shown_ = false;
+};
