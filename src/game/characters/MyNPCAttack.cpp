@@ -3,6 +3,7 @@
 #include "game/characters/NPCAI.h"
 #include "game/characters/NPCHealth.h"
 #include "game/characters/NPCSound.h"
+#include "game/mission/GameManager.h"
 
 void MyNPCAttack::Reflect(TypeBuilder<MyNPCAttack>& t) {
   t.Field("attackDamage", &MyNPCAttack::attackDamage, FieldRange{0, 1e9}).Operation("Attack", &MyNPCAttack::Attack);
@@ -18,5 +19,6 @@ void MyNPCAttack::Start() {
 void MyNPCAttack::Attack() {
   if (!npcAi || !npcAi->IsAttacking() || !targetNPCHealth || !targetNPCHealth->IsAlive()) return;
   if (sounds) sounds->PlayAttackSound();
+  GameManager::Instance().isKilledByPlayer = false;
   targetNPCHealth->TakeDamage(attackDamage, false);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/particles/DestroyAfterPlaying.h"
 #include "game/characters/NPCAI.h"
 #include "game/characters/NPCSound.h"
+#include "game/mission/GameManager.h"
 
 namespace {
 
@@ -63,11 +64,20 @@ void NPCHealth::TakeDamage(float damageAmount, bool isHeadShot) {
 }
 
 void NPCHealth::ReportKill(bool isHeadShot) {
+  GameManager& game = GameManager::Instance();
+  if (isHeadShot) game.headshotTaken += 1;
+  game.isLevelFailed = false;
   if (auto* body = Get<Rigidbody>()) body->SetIsKinematic(true);
+  game.LevelComplete();
   StartRoutine(HeadshotUI(kHeadshotMarkerSeconds, isHeadShot));
 }
 
-void NPCHealth::ReportHumanDeath() {}
+void NPCHealth::ReportHumanDeath() {
+  GameManager& game = GameManager::Instance();
+  game.isLevelCompeted = false;
+  game.isLevelFailed = true;
+  game.LevelFailed();
+}
 
 void NPCHealth::DisableHitColliders() {
   if (auto* box = entity().GetInChildren<BoxCollider>()) box->SetEnabled(false);

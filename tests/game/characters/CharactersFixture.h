@@ -22,6 +22,7 @@
 #include "game/characters/NPCAI.h"
 #include "game/characters/NPCAIManager.h"
 #include "game/characters/NPCHealth.h"
+#include "game/mission/GameManager.h"
 #include "platform/TempFolder.h"
 #include "platform/random/Random.h"
 
@@ -56,12 +57,17 @@ class CharactersTest : public ::testing::Test {
   // waiting under the inactive holder.
   Entity* Character(const std::string& name, const glm::vec3& position, bool enemy) {
     Entity* e = CreateEntity(name, holder_);
-    for (const char* part : {"Model", "Hips", "Torso", "Head", "Jaw", "ArmL", "ArmR", "ForeArmL", "ForeArmR", "LegL",
-                             "LegR", "ShinL", "ShinR"}) {
-      CreateEntity(part, e);
-    }
     e->transform().SetPosition(position);
     e->tag = enemy ? "Zombie" : "Human";
+    for (const char* part : {"Model", "Model/Hips", "Model/Hips/Torso", "Model/Hips/Torso/Head",
+                             "Model/Hips/Torso/Head/Jaw", "Model/Hips/Torso/ArmL", "Model/Hips/Torso/ArmL/ForeArmL",
+                             "Model/Hips/Torso/ArmR", "Model/Hips/Torso/ArmR/ForeArmR", "Model/Hips/LegL",
+                             "Model/Hips/LegL/ShinL", "Model/Hips/LegR", "Model/Hips/LegR/ShinR"}) {
+      const std::string path = part;
+      const size_t slash = path.rfind('/');
+      Entity* parent = slash == std::string::npos ? e : e->FindChild(path.substr(0, slash));
+      CreateEntity(path.substr(slash + 1), parent);
+    }
     e->Add<Animator>()->controller = Assets::Load<AnimatorController>(enemy ? "animations/zombie_controller.json"
                                                                             : "animations/human_controller.json");
     e->Add<NPCAI>()->isEnemy = enemy;
@@ -83,6 +89,15 @@ class CharactersTest : public ::testing::Test {
   void Wake() {
     holder_->SetActive(true);
     CreateEntity("NPCAIManager")->Add<NPCAIManager>();
+  }
+
+  // The mission controller the characters report to, holding `zombies` enemies; switched off,
+  // so no level is spawned and its reports are all that changes it.
+  GameManager& Mission(int zombies) {
+    auto* game = CreateEntity("GameManager")->Add<GameManager>();
+    game->SetEnabled(false);
+    game->totalZombies = zombies;
+    return *game;
   }
 
   void Run(int frames) {

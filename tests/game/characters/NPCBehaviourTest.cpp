@@ -14,6 +14,8 @@ struct Hunt {
 
 class NPCBehaviourTest : public CharactersTest {
  protected:
+  GameManager& game = Mission(1);
+
   Hunt MakeHunt(const glm::vec3& zombieAt, const glm::vec3& humanAt) {
     Entity* human = Character("Human", humanAt, false);
     human->Get<NPCAI>()->moveOnPath = false;
@@ -134,8 +136,10 @@ TEST_F(NPCBehaviourTest, AfterTheVictimDiesTheEnemyAttacksOnThenKeepsAnEndPose) 
   ASSERT_TRUE(ai.IsAttacking());
   hunt.zombie->Get<MyNPCAttack>()->Attack();
   ASSERT_FALSE(hunt.human->Get<NPCHealth>()->IsAlive());
+  RunSeconds(0.1f);
+  Time::SetTimeScale(1.0f);  // the failure panel stopped the clock; let the world run on
 
-  RunSeconds(1.9f);
+  RunSeconds(1.8f);
   EXPECT_EQ(Status(*hunt.zombie), 6);
   RunSeconds(0.2f);
   EXPECT_FALSE(ai.IsAttacking());
