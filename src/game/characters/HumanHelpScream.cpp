@@ -21,7 +21,7 @@ void HumanHelpScream::Reflect(TypeBuilder<HumanHelpScream>& t) {
 }
 
 void HumanHelpScream::OnEnable() {
-  if (!audioSource) audioSource = entity().GetInChildren<AudioSource>();
+  if (!audioSource) audioSource = entity().GetInChildren<AudioSource>(true);
   if (!audioSource) audioSource = CreateEntity("HumanAudioSource", &entity())->Add<AudioSource>();
   npcHealth = Get<NPCHealth>();
   audioSource->playOnAwake = false;
