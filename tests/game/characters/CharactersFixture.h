@@ -23,17 +23,21 @@
 #include "game/characters/NPCAIManager.h"
 #include "game/characters/NPCHealth.h"
 #include "game/mission/GameManager.h"
+#include "game/mission/MissionFlowTypes.h"
+#include "kits/KitTypes.h"
 #include "platform/TempFolder.h"
 #include "platform/random/Random.h"
 
-// An engine on the shipped assets with every engine and game type, a memory store in a
+// An engine on the shipped assets with the engine, kit, character and mission types, a memory store in a
 // data folder of its own, silent audio and a fixed random sequence; characters are
 // built inactive, configured, then woken together, the way a scene load wakes them.
 class CharactersTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     RegisterEngineTypes();
+    RegisterKitTypes();
     RegisterCharacterTypes();
+    RegisterMissionFlowTypes();  // the characters' canvases and markers carry mission and kit components
     AudioSystem::UseNullBackend();
   }
 
