@@ -9,6 +9,7 @@
 #include "game/mission/BulletTypes.h"
 #include "game/mission/MissionFlowTypes.h"
 #include "game/mission/RanksTypes.h"
+#include "game/sceneutil/SceneUtilTypes.h"
 #include "kits/KitTypes.h"
 
 void RegisterGameTypes() {
@@ -22,4 +23,5 @@ void RegisterGameTypes() {
   RegisterRanksTypes();
   RegisterBulletTypes();
   RegisterMissionFlowTypes();
+  RegisterSceneUtilTypes();
 }
