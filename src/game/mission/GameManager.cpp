@@ -135,18 +135,18 @@ void GameManager::InitLevels() {
   }
   currentSelectedMap = state.selectedMap;
   currentLevel = state.selectedLevel;
-  const Level* level = CurrentLevel();
-  if (!level) return ReturnToMenu("map " + std::to_string(currentSelectedMap) + " has no levels");
-  Entity* spawned = level->LevelObject ? Instantiate(*level->LevelObject) : nullptr;
+  const Level* entry = level();
+  if (!entry) return ReturnToMenu("map " + std::to_string(currentSelectedMap) + " has no levels");
+  Entity* spawned = entry->LevelObject ? Instantiate(*entry->LevelObject) : nullptr;
   for (CanvasLookAt* canvas : FindObjectsOfType<CanvasLookAt>()) zombieCanvasLookAt.emplace_back(canvas);
   if (!spawned) {
     return ReturnToMenu("level " + std::to_string(currentLevel) + " of map " + std::to_string(currentSelectedMap) +
                         " could not be spawned");
   }
   if (!Player) return;
-  Entity* spawn = level->PlayerSpawnPosition.empty() ? spawned : spawned->FindChild(level->PlayerSpawnPosition);
+  Entity* spawn = entry->PlayerSpawnPosition.empty() ? spawned : spawned->FindChild(entry->PlayerSpawnPosition);
   if (!spawn) {
-    Log::Error("Level \"" + level->levelTitle + "\" has no player spawn \"" + level->PlayerSpawnPosition +
+    Log::Error("Level \"" + entry->levelTitle + "\" has no player spawn \"" + entry->PlayerSpawnPosition +
                "\"; the player starts at the level's origin");
     spawn = spawned;
   }
@@ -189,7 +189,7 @@ void GameManager::Update() {
   }
 }
 
-const Level* GameManager::CurrentLevel() const {
+const Level* GameManager::level() const {
   if (!mapList) return nullptr;
   const auto* map = CatalogueEntry(mapList->SoMaps, currentSelectedMap, "the maps catalogue");
   if (!map || !*map) return nullptr;
@@ -236,9 +236,9 @@ void GameManager::LevelComplete() {
 }
 
 void GameManager::ShowLevelComplete() {
-  const Level* level = CurrentLevel();
+  const Level* entry = level();
   gamePlayUI.ActivateLevelComplete(totalKilledZombies, Record().secreteBoxReward, headshotTaken,
-                                   level ? level->levelDetails : std::string(), totalCashReward);
+                                   entry ? entry->levelDetails : std::string(), totalCashReward);
 }
 
 int GameManager::HeadShotRewards() const {
@@ -251,9 +251,9 @@ int GameManager::HeadShotRewards() const {
 }
 
 void GameManager::Rewards() {
-  const Level* level = CurrentLevel();
-  totalCashReward = HeadShotRewards() + (level ? level->cash : 0);
-  totalGoldReward = level ? level->gold : 0;
+  const Level* entry = level();
+  totalCashReward = HeadShotRewards() + (entry ? entry->cash : 0);
+  totalGoldReward = entry ? entry->gold : 0;
   SaveManager& save = SaveManager::Instance();
   save.state.cash += totalCashReward;
   save.state.golds += totalGoldReward;

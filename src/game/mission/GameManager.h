@@ -86,6 +86,9 @@ class GameManager : public Singleton<GameManager> {
   void Start() override;
   void Update() override;
 
+  // The catalogue entry of this mission's level; null before the first frame or when the
+  // catalogue does not hold it.
+  const Level* level() const;
   int NumberOfHeadShots() const { return headshotTaken; }
   bool IsLevelFailed() const { return isLevelFailed; }
   bool IsShowActionCamera() const { return showActionCamera; }
@@ -130,8 +133,6 @@ class GameManager : public Singleton<GameManager> {
   void GetDeadHuman();
   void UpdateTrailScene();
   void ShowLevelComplete();
-  // The level of this mission, or null when the catalogue does not hold it.
-  const Level* CurrentLevel() const;
   int LevelCountOfMap() const;
   void ReturnToMenu(const std::string& why);
 };

@@ -4,11 +4,13 @@
 #include "game/mission/BloodEffect.h"
 #include "game/mission/CanvasLookAt.h"
 #include "game/mission/CenimaticCameraFinished.h"
+#include "game/mission/CompanionCanvases.h"
 #include "game/mission/FadeManager.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/GamePlayUI.h"
 #include "game/mission/GameStart.h"
 #include "game/mission/LevelEndCamera.h"
+#include "game/mission/MissionBriefing.h"
 #include "game/mission/PlayerMove.h"
 #include "game/mission/PlayerPosition.h"
 #include "game/mission/RadarButtonFillBar.h"
@@ -30,4 +32,6 @@ void RegisterMissionFlowTypes() {
   registry.Register<PlayerMove>();
   registry.Register<ZombieDetector>();
   registry.Register<PlayerPosition>();
+  registry.Register<CompanionCanvases>();
+  registry.Register<MissionBriefing>();
 }

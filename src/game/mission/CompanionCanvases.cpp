@@ -1,0 +1,16 @@
+#include "game/mission/CompanionCanvases.h"
+
+#include "engine/core/Entity.h"
+#include "engine/ui/Canvas.h"
+
+void CompanionCanvases::Reflect(TypeBuilder<CompanionCanvases>& t) {
+  t.Field("companions", &CompanionCanvases::companions);
+}
+
+void CompanionCanvases::LateUpdate() {
+  const Canvas* own = entity().Get<Canvas>();
+  const bool shown = own && own->enabled();
+  for (const Ref<Canvas>& companion : companions) {
+    if (companion && companion->enabled() != shown) companion->SetEnabled(shown);
+  }
+}
