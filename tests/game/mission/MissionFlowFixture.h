@@ -25,6 +25,7 @@
 #include "game/frontend/FrontendTypes.h"
 #include "game/mission/GameManager.h"
 #include "game/mission/MissionFlowTypes.h"
+#include "kits/KitTypes.h"
 #include "platform/TempFolder.h"
 
 // An engine on a small mission content folder (tests/game/mission/fixtures/flow): a map of
@@ -40,6 +41,7 @@ class MissionFlowTest : public ::testing::Test {
   static void SetUpTestSuite() {
     AudioSystem::UseNullBackend();
     RegisterEngineTypes();
+    RegisterKitTypes();
     RegisterGameContentTypes();
     RegisterGameCoreTypes();
     RegisterFrontendTypes();
