@@ -5,12 +5,14 @@
 #include "game/frontend/BackgroundMusic.h"
 #include "game/frontend/ClickSound.h"
 #include "game/frontend/Loader.h"
+#include "game/frontend/LoadingTip.h"
 #include "game/frontend/MenuStandIn.h"
 #include "game/frontend/StartUpHandOver.h"
 
 void RegisterFrontendTypes() {
   TypeRegistry& registry = TypeRegistry::Get();
   registry.Register<Loader>();
+  registry.Register<LoadingTip>();
   registry.Register<AudioManager>();
   registry.Register<BackgroundMusic>();
   registry.Register<ClickSound>();
