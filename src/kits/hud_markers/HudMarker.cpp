@@ -51,11 +51,15 @@ void HudMarker::LateUpdate() {
   Canvas* canvas = entity().GetInParent<Canvas>();
   Entity* followed = Followed();
   const Camera* view = camera ? camera.Get() : Camera::main();
-  if (!canvas || !followed || !followed->activeInHierarchy() || !view) return Show(false);
+  if (!canvas || canvas->renderMode != RenderMode::ScreenSpaceOverlay || !followed || !followed->activeInHierarchy() ||
+      !view) {
+    return Show(false);
+  }
+  const glm::vec2 size = canvas->size();
+  if (size.x <= 0.0f || size.y <= 0.0f) return Show(false);  // not laid out yet: no place to stand
   const glm::vec3 screen = view->WorldToScreenPoint(followed->transform().Position() + worldOffset);
   glm::vec2 point;
-  if (!canvas->ScreenToCanvas(glm::vec2(screen), point)) return Show(false);
-  const glm::vec2 size = canvas->size();
+  canvas->ScreenToCanvas(glm::vec2(screen), point);
   const bool behind = screen.z < 0.0f;
   onScreen_ = !behind && point.x >= 0.0f && point.y >= 0.0f && point.x <= size.x && point.y <= size.y;
   if (!onScreen_ && hideOffScreen) return Show(false);

@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
-// A UI element of a screen-space canvas that stands over a world entity: each frame
+// A UI element of a screen-space canvas (hidden on any other) that stands over a world entity: each frame
 // (LateUpdate, once cameras have moved) its rect is moved to where `target` plus
 // `worldOffset` shows through `camera`. Off screen (or behind the camera) it is kept
 // `edgeMargin` canvas units inside the screen's edge in the target's direction, with

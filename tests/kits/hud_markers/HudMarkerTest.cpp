@@ -75,6 +75,7 @@ TEST_F(HudMarkerTest, AMarkerUnderItsCharacterFollowsItAndHidesWhenDisabledGoneO
   HudMarker* marker = Marker(Canvas(zombie));  // no target: the character it hangs under
   auto* group = marker->Get<CanvasGroup>();
   ASSERT_NE(group, nullptr);
+  EXPECT_FALSE(marker->shown());  // its canvas has no size before its first layout
   Step();
   EXPECT_TRUE(marker->shown());
   EXPECT_EQ(group->alpha, 1.0f);
