@@ -9,15 +9,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
-// A UI element of a screen-space canvas (hidden on any other) that stands over a world entity: each frame
+// A UI element of a screen-space canvas that stands over a world entity: each frame
 // (LateUpdate, once cameras have moved) its rect is moved to where `target` plus
 // `worldOffset` shows through `camera`. Off screen (or behind the camera) it is kept
 // `edgeMargin` canvas units inside the screen's edge in the target's direction, with
 // `arrow` moved to its side toward the target; with `hideOffScreen` it hides instead.
 // The canvas may hang under the target (a character's marker): an unset `target` is
 // the nearest ancestor outside the canvas, an unset `camera` the main camera.
-// Disabling the component hides the element (a canvas group's alpha), enabling shows
-// it again; so does a target that is gone or inactive.
+// Disabling the component hides the element (a canvas group's alpha) and enabling
+// shows it again. It is hidden as well while its target is gone or inactive, before
+// its canvas is first laid out, and on a canvas that is not screen-space.
 class HudMarker : public Component {
  public:
   Ref<Entity> target;
