@@ -23,6 +23,15 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
+// A behaviour type controller files may name, so that behaviour lists are read field by field.
+struct FuzzBehaviour : StateMachineBehaviour {
+  int count = 0;
+  std::string label;
+  static void Reflect(TypeBuilder<FuzzBehaviour>& t) {
+    t.Field("count", &FuzzBehaviour::count).Field("label", &FuzzBehaviour::label);
+  }
+};
+
 namespace {
 
 void Require(bool holds) {
@@ -32,6 +41,7 @@ void Require(bool holds) {
 // Files the fuzzed ones may point at: an image, a clip a controller's states may play.
 void Setup(ScratchAssets& assets) {
   RegisterEngineTypes();
+  RegisterStateMachineBehaviour<FuzzBehaviour>();
   constexpr uint8_t kOnePixelPng[] = {
       0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
       0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00,
@@ -68,6 +78,15 @@ template <class T>
 void LoadFile(ScratchAssets& assets, const std::string& assetPath, std::string_view bytes) {
   assets.Write(assetPath, bytes);
   Load<T>(assetPath);
+}
+
+void LoadController(ScratchAssets& assets, std::string_view bytes) {
+  assets.Write("animations/fuzz_controller.json", bytes);
+  const auto controller = Load<AnimatorController>("animations/fuzz_controller.json");
+  if (!controller) return;
+  for (const AnimatorState& state : controller->states) {
+    for (const auto& behaviour : state.behaviours) Require(behaviour != nullptr);
+  }
 }
 
 // The build list is read through the scene manager of an engine, so each input gets an engine of
@@ -108,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 2: LoadTexture(assets, file); break;
     case 3: LoadFile<Material>(assets, "materials/fuzz.json", file); break;
     case 4: LoadFile<AnimationClip>(assets, "animations/fuzz.json", file); break;
-    case 5: LoadFile<AnimatorController>(assets, "animations/fuzz_controller.json", file); break;
+    case 5: LoadController(assets, file); break;
     case 6: ReadBuildList(assets, file); break;
     case 7: ReadLayerNames(assets, file); break;
   }
