@@ -1,4 +1,4 @@
-"""Looping ambient recipes the places play (wind, insects, birds, machinery, fire), written only
+"""Looping ambient recipes the places play (wind, insects, birds, a bell, fire), written only
 where the audio folder has none of that name, so the sound designer's versions stay."""
 
 import os
@@ -40,16 +40,6 @@ RECIPES = {
              "envelope": {"attack": 0.005, "decay": 3.5, "sustain": 0.0, "release": 0.5}, "gain": 0.7},
             {"wave": "sine", "frequency": 987, "start": 0.5, "length": 2.0, "repeat": 2, "interval": 2.6,
              "envelope": {"attack": 0.005, "decay": 1.5, "sustain": 0.0, "release": 0.3}, "gain": 0.25}]},
-    "ambient_machinery": {
-        "name": "AmbientMachinery", "duration": 6.0, "seed": 13, "loop": True, "peak": 0.45,
-        "layers": [
-            {"wave": "saw", "frequency": 55, "length": 6.0, "tremoloRate": 3, "tremoloDepth": 0.2,
-             "envelope": {"attack": 0.01, "release": 0.01}, "filter": {"type": "lowpass", "cutoff": 240},
-             "gain": 0.8},
-            {"source": "noise", "noise": "pink", "length": 6.0, "tremoloRate": 0.7, "tremoloDepth": 0.4,
-             "envelope": {"attack": 0.01, "release": 0.01}, "filter": {"type": "bandpass", "cutoff": 1800,
-                                                                        "resonance": 1.5},
-             "gain": 0.3}]},
     "ambient_fire": {
         "name": "AmbientFire", "duration": 5.0, "seed": 17, "loop": True, "peak": 0.5,
         "layers": [

@@ -4,14 +4,15 @@ human to give the player time), enemy health from the catalogue, and the reward 
 
 import json
 import math
+import os
 import random
 
 from environment import look_rotation
 from looks import write_json
 from parts import node
 
-# Character prefabs by role; the first of each list is the most common.
-ZOMBIES = ["zombie_walker", "zombie_crawler"]
+BOSS = "zombie_brute"
+BOSS_HEALTH_FACTOR = 2.5
 EYE_HEIGHT = 1.65
 CHEST_HEIGHT = 1.2
 CHEST_PREFAB = "prefabs/chest/reward_chest.json"
@@ -31,11 +32,12 @@ class Site:
 
 
 class LevelMaker:
-    def __init__(self, place, terrain, environment, blockers, catalogue):
+    def __init__(self, assets, place, terrain, environment, blockers, catalogue):
         self.place = place
         self.terrain = terrain
         self.blockers = blockers
         self.catalogue = catalogue
+        self.chest_exists = os.path.exists(f"{assets}/{CHEST_PREFAB}")
         feet = place.vantage_position(terrain)
         self.feet = feet
         self.eye = (feet[0], feet[1] + EYE_HEIGHT, feet[2])
@@ -154,18 +156,21 @@ class LevelMaker:
             if i in animal_slots:
                 kind = self.place.ANIMAL_KINDS[len(out) % len(self.place.ANIMAL_KINDS)]
                 start = "Idle"
+            elif index in self.place.BOSS_LEVELS and i == len(spots) - 1:
+                kind, start = BOSS, "Scream"
             else:
-                kind = ZOMBIES[0] if rng.random() < 0.75 else ZOMBIES[1]
+                kind = self.place.ZOMBIE_KINDS[0] if rng.random() < 0.8 else rng.choice(self.place.ZOMBIE_KINDS)
                 start = rng.choice(["None", "None", "Eating", "Idle"])
             hx, hz = sites[target].at
             yaw = look_rotation((hx - x, 0, hz - z))[1]
             fields = {"actualTarget": {"ref": f"human{target}"}, "startAnimation": start,
                       "startDelay": round(i * gap + rng.uniform(0, 1.0), 2)}
+            enemy_health = round(health * BOSS_HEALTH_FACTOR) if kind == BOSS else health
             out.append({"prefab": character(kind), "name": f"{kind.replace('_', ' ').title()} {i + 1}",
                         "position": [round(x, 2), round(self.ground(x, z), 3), round(z, 2)],
                         "rotation": [0, yaw, 0],
                         "overrides": [{"component": "NPCAI", "fields": fields},
-                                      {"component": "NPCHealth", "fields": {"npc": {"health": health}}}]})
+                                      {"component": "NPCHealth", "fields": {"npc": {"health": enemy_health}}}]})
         return out
 
     def chest_spots(self, sites, rng):
@@ -179,12 +184,13 @@ class LevelMaker:
             if len(picked) == 3:
                 break
         points = [node(f"Chest Spot {i}", (x, self.ground(x, z), z)) for i, (x, z) in enumerate(picked)]
-        return node("Reward Chest", components=[{"type": "ChestBoxManager", "chestBox": CHEST_PREFAB}],
-                    children=points)
+        # The manager places the chest at one of the spots; until the chest itself exists the spots wait for it.
+        manager = [{"type": "ChestBoxManager", "chestBox": CHEST_PREFAB}] if self.chest_exists else None
+        return node("Reward Chest", components=manager, children=points)
 
 
 def write_levels(assets, place, terrain, environment, blockers):
     catalogue = json.load(open(f"{assets}/catalogues/maps/{place.CATALOGUE}.json"))
-    maker = LevelMaker(place, terrain, environment, blockers, catalogue)
+    maker = LevelMaker(assets, place, terrain, environment, blockers, catalogue)
     for index in range(len(catalogue["mapLevels"])):
         write_json(f"{assets}/prefabs/levels/{place.NAME}_level{index}.json", maker.build(index))

@@ -23,3 +23,11 @@ def write(assets, place, terrain):
         write_json(f"{assets}/scenes/preview_{place.NAME}_{view}.json", {
             "name": f"preview_{place.NAME}_{view}",
             "entities": [{"prefab": f"prefabs/environments/{place.NAME}.json", "name": "Environment"}, camera]})
+    # The map's busiest level running in its place, seen from the deck.
+    last = f"prefabs/levels/{place.NAME}_level5.json"
+    write_json(f"{assets}/scenes/preview_{place.NAME}_battle.json", {
+        "name": f"preview_{place.NAME}_battle",
+        "entities": [{"prefab": f"prefabs/environments/{place.NAME}.json", "name": "Environment"},
+                     {"prefab": last, "name": "Level"},
+                     {"name": "Characters", "components": [{"type": "NPCAIManager"}]},
+                     views["vantage"]]})

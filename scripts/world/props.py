@@ -7,20 +7,24 @@ import random
 from parts import box, cone, cylinder, group, node, sphere
 
 
-def gable_roof(name, material, width, depth, rise, base_y, overhang=0.4, collide=True):
-    """Two tilted slabs meeting on a ridge along Z."""
+def gable_roof(name, material, width, depth, rise, base_y, overhang=0.4, collide=True, gable=True):
+    """Two tilted slabs meeting on a ridge along Z, over a dark block that fills the gable ends."""
     half = width / 2 + overhang
     slope = math.sqrt(half * half + rise * rise)
     angle = math.degrees(math.atan2(rise, half))
     y = base_y + rise / 2
-    return [
+    slabs = [
         box(f"{name} L", material, (-half / 2, y, 0), (slope, 0.25, depth + 2 * overhang), rotation=(0, 0, angle),
             collide=collide, obstacle=False),
         box(f"{name} R", material, (half / 2, y, 0), (slope, 0.25, depth + 2 * overhang), rotation=(0, 0, -angle),
             collide=collide, obstacle=False),
-        box(f"{name} Gable", "trim_dark", (0, base_y + rise * 0.35, 0), (width * 0.7, rise * 0.7, depth * 0.98),
-            collide=False, obstacle=False),
     ]
+    if gable:
+        # Kept under the slabs: its top corners stay below the roof line.
+        slabs.append(box(f"{name} Gable", "trim_dark", (0, base_y + rise * 0.25, 0), (width * 0.45, rise * 0.5,
+                                                                                     depth * 0.98),
+                         collide=False, obstacle=False))
+    return slabs
 
 
 def windows(wall_material_lit, width, depth, height, rows, per_side, rng, lit_share=0.35, sill=1.0):
@@ -50,7 +54,8 @@ def house(name, position, yaw, width, depth, height, wall, roof, rng, rise=2.6, 
     parts = [box("Walls", wall, (0, height / 2, 0), (width, height, depth))]
     parts += gable_roof("Roof", roof, width, depth, rise, height)
     if snow_roof:
-        parts += gable_roof("Snow", snow_roof, width + 0.2, depth + 0.1, rise + 0.12, height + 0.14, collide=False)
+        parts += gable_roof("Snow", snow_roof, width + 0.2, depth + 0.1, rise + 0.12, height + 0.14, collide=False,
+                            gable=False)
     parts += windows(lit, width, depth, height, rows=max(1, int(height // 3)), per_side=max(2, int(depth // 3)),
                      rng=rng)
     parts.append(box("Door", "wood_dark", (0, 1.1, depth / 2 + 0.04), (1.1, 2.2, 0.1), collide=False,

@@ -65,7 +65,7 @@ class Blockers:
         for inverse, origin, half in self.solids:
             a = _apply(inverse, [eye[i] - origin[i] for i in range(3)])
             b = _apply(inverse, [target[i] - origin[i] for i in range(3)])
-            if _segment_hits_box(a, b, [-h for h in half], half):
+            if _segment_hits_box(a, b, [-h for h in half], half, 1.0 - 0.4 / math.dist(eye, target)):
                 return False
         steps = 40
         for k in range(1, steps):
@@ -86,8 +86,9 @@ def _inverse(m):
             [(d * h - e * g) / det, (b * g - a * h) / det, (a * e - b * d) / det]]
 
 
-def _segment_hits_box(a, b, lo, hi):
-    t0, t1 = 0.0, 0.97  # stop short of the target itself
+def _segment_hits_box(a, b, lo, hi, end):
+    """Whether the part of segment a-b before fraction `end` (short of the target itself) crosses the box."""
+    t0, t1 = 0.0, end
     for i in range(3):
         d = b[i] - a[i]
         if abs(d) < 1e-9:

@@ -40,6 +40,7 @@ class Parser {
       else if (arg == "--frames") Number(arg, o.frames, 1, std::numeric_limits<int>::max());
       else if (arg == "--seed") Seed(arg, o);
       else if (arg == "--fixed-dt") FixedDt(arg, o);
+      else if (arg == "--render-scale") RenderScale(arg, o);
       else if (arg == "--scene") o.scene = Scene(arg);
       else if (arg == "--mission") Mission(arg, o);
       else if (arg == "--screenshot") o.screenshot = Path(arg);
@@ -118,6 +119,13 @@ class Parser {
       error_ = flag + " needs seconds per frame between 0 and 1, not \"" + text + "\"";
     }
   }
+  void RenderScale(const std::string& flag, CommandLine& o) {
+    std::string text = Value(flag);
+    if (!error_.empty()) return;
+    if (!ParseNumber(text, o.renderScale) || !(o.renderScale >= 0.25f && o.renderScale <= 1.0f)) {
+      error_ = flag + " needs a fraction of the window between 0.25 and 1, not \"" + text + "\"";
+    }
+  }
   void Save(CommandLine& o) {
     std::string verb = Value("save");
     if (!error_.empty()) return;
@@ -162,6 +170,8 @@ Options:
   --fullscreen         open full screen
   --stats              print frame timings (mean, worst, p99) every second and for the run
   --fixed-dt S         advance S seconds per frame instead of wall time (headless: 1/60)
+  --render-scale F     draw the 3D view at F (0.25 to 1) of the window's size and stretch it;
+                       the on-screen controls and text stay sharp
   --data-dir DIR       keep progress and settings in DIR
   --assets DIR         read the game's content from DIR (default: beside the program)
   --validate-content   check every scene, prefab, clip, material, texture, font and catalogue;

@@ -14,6 +14,7 @@ struct RunOptions {
   int frames = -1;         // stop after this many frames; -1 runs until closed (one frame with a screenshot)
   std::string screenshot;  // write the last frame here as PNG (offscreen when there is no display)
   float fixedDt = 0.0f;    // seconds per frame; 0 follows the wall clock
+  float renderScale = 1.0f;  // the 3D view's fraction of the window
   int width = 1280;
   int height = 720;
   std::function<void()> beforeFrame;

@@ -9,7 +9,7 @@ ParsedCommandLine Parse(std::vector<std::string> args) { return ParseCommandLine
 TEST(CommandLineTest, ReadsEveryFlag) {
   auto p = Parse({"--headless", "--autoplay", "--missions", "3", "--seed", "42", "--scene", "gallery", "--frames", "60",
                   "--screenshot", "out.png", "--data-dir", "/tmp/x", "--fixed-dt", "0.02", "--stats", "--assets",
-                  "content"});
+                  "content", "--render-scale", "0.5"});
   ASSERT_EQ(p.error, "");
   const CommandLine& o = p.options;
   EXPECT_TRUE(o.headless && o.autoplay && o.stats);
@@ -21,6 +21,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(o.dataDir, "/tmp/x");
   EXPECT_FLOAT_EQ(o.fixedDt, 0.02f);
   EXPECT_EQ(o.assetsDir, "content");
+  EXPECT_FLOAT_EQ(o.renderScale, 0.5f);
 }
 
 TEST(CommandLineTest, MissionNamesAMapAndALevel) {
@@ -61,6 +62,9 @@ TEST(CommandLineTest, RefusesWhatMakesNoSense) {
                                          {{"--fixed-dt", "abc"}, "--fixed-dt"},
                                          {{"--fixed-dt", "nan"}, "--fixed-dt"},
                                          {{"--fixed-dt", " 0.1"}, "--fixed-dt"},
+                                         {{"--render-scale", "0.2"}, "--render-scale"},
+                                         {{"--render-scale", "1.5"}, "--render-scale"},
+                                         {{"--render-scale", "nan"}, "--render-scale"},
                                          {{"--scene", "../../../etc/passwd"}, "--scene"},
                                          {{"--scene", "/etc/passwd"}, "--scene"},
                                          {{"--scene", ""}, "--scene"},

@@ -23,6 +23,8 @@ CATALOGUE = "cinder_refinery"
 WALK_REGION = (-60, -62, 60, 50)
 LOOK_AT_Z = -10
 HUMAN_KINDS = ["human_worker"]
+ZOMBIE_KINDS = ["zombie_worker", "zombie_walker"]
+BOSS_LEVELS = {5}
 ANIMAL_KINDS = ["boar", "wolf"]
 ANIMAL_SHARE = 0.2
 

@@ -25,7 +25,9 @@ NUMBER = 1
 CATALOGUE = "frostmere"
 WALK_REGION = (-60, -62, 80, 30)
 LOOK_AT_Z = -15
-HUMAN_KINDS = ["human_survivor", "human_farmer"]
+HUMAN_KINDS = ["human_townsperson"]
+ZOMBIE_KINDS = ["zombie_townsfolk", "zombie_walker"]
+BOSS_LEVELS = set()
 ANIMAL_KINDS = ["wolf"]
 ANIMAL_SHARE = 0.25
 
@@ -82,7 +84,7 @@ def church(g, x, z):
     parts = [box("Nave", "church_stone", (0, 4, 0), (10, 8, 18))]
     from props import gable_roof
     parts += gable_roof("Roof", "spire_slate", 10, 18, 4.0, 8)
-    parts += gable_roof("Snow", "snow", 10.2, 18.1, 4.12, 8.14, collide=False)
+    parts += gable_roof("Snow", "snow", 10.2, 18.1, 4.12, 8.14, collide=False, gable=False)
     parts.append(box("Tower", "church_stone", (0, 7.5, 10.5), (4.4, 15, 4.4)))
     parts.append(cone("Spire", "spire_slate", (0, 19.5, 10.5), (4.8, 9, 4.8), rotation=(0, 45, 0), segments=4))
     parts.append(cone("Spire Snow", "snow", (0, 16.3, 10.5), (5.0, 2.6, 5.0), rotation=(0, 45, 0), segments=4,
@@ -241,7 +243,7 @@ def build(terrain, assets):
     children.append(ambience([
         ("Wind", "ambient_snow_wind", (0, 10, 0), 0.5, False),
         ("Chapel Bell", "ambient_bell", (0, 14, -42), 0.35, True),
-        ("Station Hum", "ambient_machinery", (30, 3, -40), 0.4, True),
+        ("Station Hum", "ambient_refinery_hum", (30, 3, -40), 0.3, True),
     ]))
     return node("Frostmere", children=children)
 

@@ -25,6 +25,8 @@ CATALOGUE = "harrow_valley"
 WALK_REGION = (-60, -60, 60, 50)
 LOOK_AT_Z = -8
 HUMAN_KINDS = ["human_farmer"]
+ZOMBIE_KINDS = ["zombie_walker"]
+BOSS_LEVELS = {5}
 ANIMAL_KINDS = ["wolf", "boar"]
 ANIMAL_SHARE = 0.3
 

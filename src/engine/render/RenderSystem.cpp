@@ -68,6 +68,12 @@ const std::shared_ptr<GpuContext>& RenderSystem::gpuContext() const {
 
 glm::ivec2 RenderSystem::screenSize() const { return display_ ? display_->size() : headlessSize_; }
 
+void RenderSystem::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.25f, 1.0f); }
+
+glm::ivec2 RenderSystem::SceneSize(glm::ivec2 screen) const {
+  return glm::max(glm::ivec2(glm::round(glm::vec2(screen) * renderScale_)), glm::ivec2(1));
+}
+
 void RenderSystem::SubmitUi(const UiDrawList* list) {
   if (list) uiLists_.push_back(list);
 }
@@ -165,8 +171,9 @@ const DrawQueue& RenderSystem::BuildQueue(const Camera& camera) {
   return queue_;
 }
 
-void RenderSystem::DrawCamera(const Camera& camera) {
-  const CameraView view = MakeView(camera);
+void RenderSystem::DrawCamera(const Camera& camera, glm::vec2 viewportScale) {
+  CameraView view = MakeView(camera);
+  view.viewport = glm::ivec4(glm::round(glm::vec4(view.viewport) * glm::vec4(viewportScale, viewportScale)));
   queue_.Build(objects_, view.viewProjection, view.position, view.mask);
   GatherParticles(view);
   const auto& worldUi = view.mask.Includes(kUiLayer) ? worldUi_ : noUi_;
@@ -189,11 +196,15 @@ void RenderSystem::Render() {
   }
   display_->gpuContext()->CollectGarbage();
   const glm::ivec2 size = display_->size();
-  renderer_->BeginFrame(display_->framebuffer(), size);
+  const glm::ivec2 sceneSize = SceneSize(size);
+  const bool scaled = sceneSize != size && scaledTarget_.Prepare(sceneSize);
+  renderer_->BeginFrame(scaled ? scaledTarget_.framebuffer() : display_->framebuffer(), scaled ? sceneSize : size);
   GatherObjects();
   SortCameras();
   SplitUiLists();
-  for (const Camera* camera : drawOrder_) DrawCamera(*camera);
+  const glm::vec2 viewportScale = scaled ? glm::vec2(sceneSize) / glm::vec2(size) : glm::vec2(1.0f);
+  for (const Camera* camera : drawOrder_) DrawCamera(*camera, viewportScale);
+  if (scaled) scaledTarget_.BlitTo(display_->framebuffer(), size);
   renderer_->DrawScreenUi(screenUi_, size, stats_);
 }
 

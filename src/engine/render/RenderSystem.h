@@ -10,6 +10,7 @@
 #include "engine/render/FrameView.h"
 #include "engine/render/MeshCache.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/ScaledTarget.h"
 #include "engine/render/UiDraw.h"
 
 class Camera;
@@ -41,6 +42,10 @@ class RenderSystem : public EngineSystem {
   // headless size (1280x720 unless set).
   glm::ivec2 screenSize() const;
   void SetHeadlessScreenSize(glm::ivec2 size) { headlessSize_ = size; }
+  // The 3D view is drawn at this fraction of the screen's size (0.25 to 1) and
+  // stretched to fill it; the screen-space UI stays sharp at full size.
+  float renderScale() const { return renderScale_; }
+  void SetRenderScale(float scale);
 
   // Canvases hand in their geometry during PostLateUpdate; the list must stay
   // valid until the frame's Render phase is over. Lists are dropped at frame end.
@@ -77,10 +82,13 @@ class RenderSystem : public EngineSystem {
   void SplitUiLists();
   SceneLighting Lighting(glm::vec3 cameraPosition) const;
   void GatherParticles(const CameraView& view);
-  void DrawCamera(const Camera& camera);
+  void DrawCamera(const Camera& camera, glm::vec2 viewportScale);
+  glm::ivec2 SceneSize(glm::ivec2 screen) const;
 
   Display* display_ = nullptr;
   glm::ivec2 headlessSize_{1280, 720};
+  float renderScale_ = 1.0f;
+  ScaledTarget scaledTarget_;
   bool rendererFailed_ = false;
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> renderers_;

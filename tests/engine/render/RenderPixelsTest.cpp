@@ -66,6 +66,30 @@ TEST_F(RenderPixelsTest, ViewportRectLimitsACameraToItsPartOfTheScreen) {
   EXPECT_THAT(Pixel(3 * kWidth / 4, kHeight / 2), NearColor(kGreen));
 }
 
+TEST_F(RenderPixelsTest, RenderScaleDrawsTheSamePictureFromFewerPixels) {
+  Camera* camera = AddCamera("left", {0, 0, 0}, kSky);
+  camera->rect = {0.0f, 0.0f, 0.5f, 1.0f};
+  AddCamera("right", {0, 0, 0}, kGreen)->rect = {0.5f, 0.0f, 0.5f, 1.0f};
+  AddBox("box", {0, 0, -5}, {2, 2, 0.01f}, Unlit(kRed));
+  renderSystem().SetRenderScale(0.5f);
+  RenderFrame();
+
+  // The stretched picture keeps every camera's place and every object's projected size.
+  const glm::vec2 low = glm::vec2(camera->WorldToScreenPoint({-1, -1, -5}));
+  const glm::vec2 high = glm::vec2(camera->WorldToScreenPoint({1, 1, -5}));
+  EXPECT_THAT(Pixel((low + high) * 0.5f), NearColor(kRed));
+  EXPECT_THAT(Pixel(low + 3.0f), NearColor(kRed));
+  EXPECT_THAT(Pixel(high - 3.0f), NearColor(kRed));
+  EXPECT_THAT(Pixel(low - 4.0f), NearColor(kSky));
+  EXPECT_THAT(Pixel(high + 4.0f), NearColor(kSky));
+  EXPECT_THAT(Pixel(kWidth - 4, 4), NearColor(kGreen)) << "the right-hand camera's corner";
+
+  renderSystem().SetRenderScale(0.05f);
+  EXPECT_FLOAT_EQ(renderSystem().renderScale(), 0.25f) << "a quarter is the least";
+  RenderFrame();
+  EXPECT_THAT(Pixel((low + high) * 0.5f), NearColor(kRed));
+}
+
 TEST_F(RenderPixelsTest, SeeThroughMaterialShowsACharacterBehindAWall) {
   Camera* camera = AddCamera("camera", {0, 1, 6}, kSky);
   AddBox("wall", {0, 1, 2}, {4, 3, 0.2f}, Unlit(kGrey));
