@@ -93,6 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "(2), found 3 maps"},
         BrokenCase{"SpawnPointMissingFromThePrefab",
                    [](auto& c) {
+                     // The level's characters are types this program does not know: a bare level stands in.
+                     c.Edit("prefabs/levels/map1_level1.json",
+                            [](json& d) { d = {{"name", "Level"}, {"children", {{{"name", "PlayerSpawn"}}}}}; });
                      c.Edit(kFrostmere, [](json& d) { d["mapLevels"][1]["PlayerSpawnPosition"] = "Tower/Top"; });
                    },
                    "catalogues/maps/frostmere.json: /mapLevels/1/PlayerSpawnPosition: expected a child path inside "
