@@ -7,5 +7,9 @@ void CanvasLookAt::Reflect(TypeBuilder<CanvasLookAt>& t) { t.Field("camera", &Ca
 void CanvasLookAt::Start() {}
 
 void CanvasLookAt::Update() {
-  if (camera && camera->activeInHierarchy()) transform().LookAt(camera->transform().Position());
+  // A canvas is read from its +Z side and LookAt turns -Z to the target: look away from the
+  // camera so the readable face turns to it (text and bars not mirrored).
+  if (!camera || !camera->activeInHierarchy()) return;
+  const glm::vec3 own = transform().Position();
+  transform().LookAt(own + (own - camera->transform().Position()));
 }

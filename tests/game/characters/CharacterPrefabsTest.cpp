@@ -10,6 +10,7 @@
 #include "game/characters/ModelSelector.h"
 #include "game/characters/MyNPCAttack.h"
 #include "game/characters/NPCSound.h"
+#include "game/mission/CanvasLookAt.h"
 
 namespace {
 
@@ -89,6 +90,29 @@ TEST_F(CharacterPrefabsTest, EveryCharacterIsCompleteAndWakesCleanly) {
       ASSERT_NE(sphere, nullptr);
       EXPECT_TRUE(sphere->isTrigger());
     }
+  }
+}
+
+// A canvas reads from its +Z side: turned to the camera, a character's bar and marker must show
+// that side to it, or the reward text reads mirrored and the bar drains the wrong way.
+TEST_F(CharacterPrefabsTest, BillboardsShowTheirReadableSideToTheCamera) {
+  Entity* human = Spawn("prefabs/characters/human_farmer.json", {0, 0, -30});
+  Entity* zombie = Spawn("prefabs/characters/zombie_walker.json", {0, 0, 0});
+  zombie->Get<NPCAI>()->actualTarget = human;
+  zombie->transform().SetEulerAngles({0, 70, 0});
+  Entity* camera = CreateEntity("Camera");
+  camera->transform().SetPosition({25, 12, 55});
+  Wake();
+  std::vector<CanvasLookAt*> billboards = zombie->GetAllInChildren<CanvasLookAt>(true);
+  ASSERT_EQ(billboards.size(), 2u);
+  for (CanvasLookAt* billboard : billboards) billboard->camera = camera;
+  zombie->Get<NPCHealth>()->npc.SetRewardStatus(true);
+  Run(2);
+  for (CanvasLookAt* billboard : billboards) {
+    const Transform& canvas = billboard->transform();
+    const glm::vec3 readableSide = canvas.TransformDirection({0, 0, 1});
+    const glm::vec3 toCamera = glm::normalize(camera->transform().Position() - canvas.Position());
+    EXPECT_GT(glm::dot(readableSide, toCamera), 0.99f) << billboard->entity().name;
   }
 }
 
