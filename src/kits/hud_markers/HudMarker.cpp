@@ -16,11 +16,15 @@ void HudMarker::Reflect(TypeBuilder<HudMarker>& t) {
 }
 
 void HudMarker::Awake() {
+  rect_ = Get<RectTransform>();
   group_ = Get<CanvasGroup>();
   if (!group_) group_ = entity().Add<CanvasGroup>();
 }
 
-void HudMarker::OnEnable() { LateUpdate(); }
+void HudMarker::OnEnable() {
+  canvas_ = entity().GetInParent<Canvas>();
+  LateUpdate();
+}
 
 void HudMarker::OnDisable() { Show(false); }
 
@@ -33,9 +37,7 @@ void HudMarker::Show(bool visible) {
 
 Entity* HudMarker::Followed() const {
   if (target) return target.Get();
-  const Canvas* canvas = entity().GetInParent<Canvas>();
-  Entity* above = canvas ? canvas->entity().parent() : nullptr;
-  return above;
+  return canvas_ ? canvas_->entity().parent() : nullptr;
 }
 
 bool HudMarker::ParentLayout(UiRect& rect, UiFrame& frame) const {
@@ -48,7 +50,7 @@ bool HudMarker::ParentLayout(UiRect& rect, UiFrame& frame) const {
 }
 
 void HudMarker::LateUpdate() {
-  Canvas* canvas = entity().GetInParent<Canvas>();
+  Canvas* canvas = canvas_.Get();
   Entity* followed = Followed();
   const Camera* view = camera ? camera.Get() : Camera::main();
   if (!canvas || canvas->renderMode != RenderMode::ScreenSpaceOverlay || !followed || !followed->activeInHierarchy() ||
@@ -85,12 +87,11 @@ void HudMarker::LateUpdate() {
 
 // Anchors the element at its parent's bottom-left so its pivot lands on the point.
 void HudMarker::Place(glm::vec2 canvasPoint, Canvas& canvas) {
-  auto* rect = Get<RectTransform>();
-  if (!rect) return;
+  if (!rect_) return;
   UiRect parentRect{{0.0f, 0.0f}, canvas.size()};
   UiFrame parentFrame;
   ParentLayout(parentRect, parentFrame);
   const glm::vec2 local = (canvasPoint - parentFrame.offset) / parentFrame.scale;
-  rect->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
-  rect->anchoredPosition = local - parentRect.min;
+  rect_->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+  rect_->anchoredPosition = local - parentRect.min;
 }

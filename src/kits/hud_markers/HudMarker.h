@@ -15,7 +15,8 @@
 // `edgeMargin` canvas units inside the screen's edge in the target's direction, with
 // `arrow` moved to its side toward the target; with `hideOffScreen` it hides instead.
 // The canvas may hang under the target (a character's marker): an unset `target` is
-// the nearest ancestor outside the canvas, an unset `camera` the main camera.
+// the entity the canvas hangs under, an unset `camera` the main camera. The canvas is
+// the nearest one above the element when the component is enabled.
 // Disabling the component hides the element (a canvas group's alpha) and enabling
 // shows it again. It is hidden as well while its target is gone or inactive, before
 // its canvas is first laid out, and on a canvas that is not screen-space.
@@ -45,7 +46,9 @@ class HudMarker : public Component {
   bool ParentLayout(UiRect& rect, UiFrame& frame) const;
   void Place(glm::vec2 canvasPoint, Canvas& canvas);
 
+  RectTransform* rect_ = nullptr;  // siblings on its entity, there from Awake on
   CanvasGroup* group_ = nullptr;
+  Ref<Canvas> canvas_;  // the nearest canvas above, found each time it is enabled
   bool onScreen_ = false;
   bool shown_ = false;
 };
