@@ -16,6 +16,8 @@ BOSS_HEALTH_FACTOR = 2.5
 EYE_HEIGHT = 1.65
 CHEST_HEIGHT = 1.2
 CHEST_PREFAB = "prefabs/chest/reward_chest.json"
+# The first level of the first map teaches the game: markers over the enemies, instruction panels.
+TUTORIAL_PREFAB = "prefabs/frontend/tutorial.json"
 
 
 def character(kind):
@@ -84,13 +86,16 @@ class LevelMaker:
             if site.path:
                 paths.append(self.path(k, site))
         enemies = self.enemies(level, sites, rng, index)
-        return node(level["levelTitle"], children=[
+        children = [
             self.spawn(),
             node("Humans", children=humans),
             node("Paths", children=paths),
             node("Enemies", children=enemies),
             self.chest_spots(sites, rng),
-        ])
+        ]
+        if self.place.NUMBER == 0 and index == 0:
+            children.append({"prefab": TUTORIAL_PREFAB})
+        return node(level["levelTitle"], children=children)
 
     def spawn(self):
         look = (0 - self.feet[0], 0, self.place.LOOK_AT_Z - self.feet[2])
