@@ -89,8 +89,15 @@ int PlayCommand(Engine& engine, const CommandLine& options, const std::string& n
   run.fixedDt = options.fixedDt > 0.0f ? options.fixedDt : (options.headless ? 1.0f / 60.0f : 0.0f);
   run.renderScale = options.renderScale;
   run.onEvent = [](const SDL_Event& event) { SdlInput::Feed(event); };
-  if (!options.headless) run.beforeFrame = [] { SdlInput::SyncTextInput(); };
+  if (!options.headless) {
+    run.beforeFrame = [] {
+      SdlInput::SyncTextInput();
+      SdlInput::SyncPointerCapture();
+    };
+    SdlInput::StartGamepads();
+  }
   const int result = RunFrames(engine, run);
+  SdlInput::StopGamepads();
   if (options.headless) {
     std::cout << "duskridge: ran " << Time::frameCount() << " frames headless in scene \""
               << SceneManager::GetActiveScene().name << "\"\n";

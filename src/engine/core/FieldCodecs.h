@@ -225,6 +225,26 @@ struct FieldCodec<Ref<T>> {
   static Json Write(const Ref<T>& r);
 };
 
+// A transform by its entity's reference ({"ref": "id"} or null): where a thing stands
+// (a weapon's muzzle), not what it is.
+template <>
+struct FieldCodec<Ref<Transform>> {
+  static std::string TypeLabel() { return "reference to Transform"; }
+  static void Read(const Json& v, Ref<Transform>& out, LoadContext& ctx, const std::string& path) {
+    if (v.is_null()) {
+      out = nullptr;
+      return;
+    }
+    if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string()) {
+      ctx.Fail(path, "expected a reference {\"ref\": \"id\"} or null");
+    }
+    std::string id = v["ref"].get<std::string>();
+    Ref<Transform>* slot = &out;
+    ctx.Defer([slot, id, path, &ctx] { *slot = &ctx.ResolveEntity(id, path)->transform(); });
+  }
+  static Json Write(const Ref<Transform>& r);
+};
+
 // An asset by its assets-relative path, e.g. "catalogues/maps.json"; null for none.
 template <reflection_detail::AssetType A>
 struct FieldCodec<std::shared_ptr<A>> {
@@ -252,6 +272,10 @@ requires(Reflected<R> && !std::is_base_of_v<Component, R> &&
 };
 
 std::string RefLabel(const Object* target);
+inline Json FieldCodec<Ref<Transform>>::Write(const Ref<Transform>& r) {
+  if (!r) return nullptr;
+  return Json{{"ref", RefLabel(&r->entity())}};
+}
 template <reflection_detail::SceneObjectType T>
 Json FieldCodec<Ref<T>>::Write(const Ref<T>& r) {
   if (!r) return nullptr;

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/Gamepad.h"
 #include "engine/input/KeyCode.h"
 
 // What the player does this frame, as game code reads it: keys, the pointer
@@ -14,8 +15,16 @@
 // injected between two frames shows on the next frame.
 //
 // Axes: "Horizontal" (A/D, left/right arrows), "Vertical" (S/W, down/up arrows),
-// each -1, 0 or 1; "Mouse X" and "Mouse Y", this frame's look delta times
+// each -1, 0 or 1 from the keys, else the game controller's left stick once it
+// leaves its dead zone; "Mouse X" and "Mouse Y", this frame's look delta times
 // `lookSensitivity` (y up).
+//
+// Game controllers (any number, read as one): buttons with the same per-frame
+// edges as keys, sticks and triggers as axes.
+//
+// Pointer capture: game code asks for the pointer while mouse look is wanted; the
+// window then hides the cursor and reports only relative motion (look deltas). A
+// captured pointer is the game's, not the UI's: the event system leaves it alone.
 class Input {
  public:
   static bool GetKey(KeyCode key);
@@ -30,7 +39,14 @@ class Input {
   // This frame's mouse wheel movement in notches: y up is away from the player, x right.
   static glm::vec2 mouseScrollDelta();
 
+  static bool GetGamepadButton(GamepadButton button);
+  static bool GetGamepadButtonDown(GamepadButton button);
+  static bool GetGamepadButtonUp(GamepadButton button);
+  static float GetGamepadAxis(GamepadAxis axis);
+
   static float GetAxis(std::string_view name);
+  // This frame's relative pointer motion in pixels (y up), before any sensitivity.
+  static glm::vec2 lookDelta();
   static float lookSensitivity();
   static void SetLookSensitivity(float sensitivity);
 
@@ -39,6 +55,8 @@ class Input {
   // Asked for by focused text fields: the window then shows the on-screen keyboard.
   static void RequestTextInput(bool wanted);
   static bool textInputRequested();
+  static void CapturePointer(bool captured);
+  static bool pointerCaptured();
 
   static void InjectKey(KeyCode key, bool down);
   static void InjectPointerMove(glm::vec2 position);
@@ -46,6 +64,8 @@ class Input {
   static void InjectLookDelta(glm::vec2 delta);
   static void InjectScroll(glm::vec2 notches);
   static void InjectText(std::string_view utf8);
-  // Releases every held key and button (the window lost focus).
+  static void InjectGamepadButton(GamepadButton button, bool down);
+  static void InjectGamepadAxis(GamepadAxis axis, float value);
+  // Releases every held key and button and centres every stick and trigger (the window lost focus).
   static void ReleaseAll();
 };

@@ -1,6 +1,16 @@
 #include "engine/input/InputSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
+
+namespace {
+// A trigger counts as a held button past half its travel.
+constexpr float kTriggerHeld = 0.5f;
+// Sticks rest a little off centre; the movement axes ignore them inside this.
+constexpr float kStickDeadZone = 0.25f;
+}  // namespace
 
 InputSystem::InputSystem() {
   queue_.reserve(64);
@@ -22,6 +32,34 @@ void InputSystem::QueuePointerButton(int button, bool down) {
   heldQueued_[slot] = down;
 }
 
+void InputSystem::QueueGamepadButton(GamepadButton button, bool down) {
+  const int slot = GamepadSlot(button);
+  if (!Valid(slot)) return;
+  queue_.push_back({EventKind::Slot, slot, down});
+  heldQueued_[slot] = down;
+}
+
+void InputSystem::QueueGamepadAxis(GamepadAxis axis, float value) {
+  const int index = static_cast<int>(axis);
+  if (index < 0 || index >= kGamepadAxisCount) return;
+  const int trigger = TriggerSlot(index);
+  value = std::isnan(value) ? 0.0f : std::clamp(value, trigger >= 0 ? 0.0f : -1.0f, 1.0f);
+  queue_.push_back({EventKind::Axis, index, false, {value, 0.0f}});
+  axesQueued_[index] = value;
+  if (trigger >= 0) heldQueued_[trigger] = value > kTriggerHeld;
+}
+
+int InputSystem::TriggerSlot(int axis) {
+  if (axis == static_cast<int>(GamepadAxis::LeftTrigger)) return GamepadSlot(GamepadButton::LeftTrigger);
+  if (axis == static_cast<int>(GamepadAxis::RightTrigger)) return GamepadSlot(GamepadButton::RightTrigger);
+  return -1;
+}
+
+float InputSystem::GamepadAxisValue(GamepadAxis axis) const {
+  const int index = static_cast<int>(axis);
+  return index >= 0 && index < kGamepadAxisCount ? axes_[index] : 0.0f;
+}
+
 void InputSystem::QueuePointerMove(glm::vec2 position) { queue_.push_back({EventKind::Move, 0, false, position}); }
 
 void InputSystem::QueueLookDelta(glm::vec2 delta) { queue_.push_back({EventKind::Look, 0, false, delta}); }
@@ -35,6 +73,9 @@ void InputSystem::QueueText(std::string_view text) {
 }
 
 void InputSystem::QueueReleaseAll() {
+  for (int axis = 0; axis < kGamepadAxisCount; ++axis) {
+    if (axesQueued_[axis] != 0.0f) QueueGamepadAxis(static_cast<GamepadAxis>(axis), 0.0f);
+  }
   for (int slot = 1; slot < kSlots; ++slot) {
     if (heldQueued_[slot]) {
       queue_.push_back({EventKind::Slot, slot, false});
@@ -71,6 +112,18 @@ bool InputSystem::ApplyUntilConflict(const Event& event, std::bitset<kSlots>& ch
     case EventKind::Move: pointer_ = event.value; return true;
     case EventKind::Look: lookDelta_ += event.value; return true;
     case EventKind::Scroll: scrollDelta_ += event.value; return true;
+    case EventKind::Axis: {
+      const int trigger = TriggerSlot(event.slot);
+      const bool held = event.value.x > kTriggerHeld;
+      if (trigger >= 0 && held_[trigger] != held) {
+        if (changed[trigger]) return false;
+        changed[trigger] = true;
+        held_[trigger] = held;
+        (held ? down_ : up_)[trigger] = true;
+      }
+      axes_[event.slot] = event.value.x;
+      return true;
+    }
     case EventKind::Text:
       frameText_.append(queuedText_, textAt, event.textLength);
       textAt += event.textLength;
@@ -86,9 +139,18 @@ float InputSystem::KeyAxis(KeyCode negative, KeyCode negativeAlt, KeyCode positi
   return value;
 }
 
+float InputSystem::StickOr(float keys, GamepadAxis stick) const {
+  const float value = GamepadAxisValue(stick);
+  return keys == 0.0f && std::abs(value) > kStickDeadZone ? value : keys;
+}
+
 float InputSystem::Axis(std::string_view name) {
-  if (name == "Horizontal") return KeyAxis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow);
-  if (name == "Vertical") return KeyAxis(KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow);
+  if (name == "Horizontal") {
+    return StickOr(KeyAxis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow), GamepadAxis::LeftX);
+  }
+  if (name == "Vertical") {
+    return StickOr(KeyAxis(KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow), GamepadAxis::LeftY);
+  }
   if (name == "Mouse X") return lookDelta_.x * lookSensitivity;
   if (name == "Mouse Y") return lookDelta_.y * lookSensitivity;
   if (unknownAxes_.find(name) == unknownAxes_.end()) {

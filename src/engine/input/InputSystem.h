@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <set>
@@ -10,9 +11,10 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/KeyCode.h"
 
-// Holds the keyboard, pointer and look state the game reads through `Input`.
+// Holds the keyboard, pointer, look and game-controller state the game reads through `Input`.
 // Injected events (from the window or from a test or autoplay player) queue up
 // and are applied in order at the start of the next frame. A key or button
 // changes at most once per frame, so a press and release between two frames
@@ -31,7 +33,11 @@ class InputSystem : public EngineSystem {
   void QueueLookDelta(glm::vec2 delta);
   void QueueScroll(glm::vec2 notches);
   void QueueText(std::string_view text);
-  // Queues the release of every held key and button (the window lost focus).
+  void QueueGamepadButton(GamepadButton button, bool down);
+  // A stick or trigger position; a trigger also moves its button past half its travel.
+  void QueueGamepadAxis(GamepadAxis axis, float value);
+  // Queues the release of every held key and button and the rest of every stick and
+  // trigger (the window lost focus).
   void QueueReleaseAll();
 
   bool Key(KeyCode key) const { return Held(KeySlot(key)); }
@@ -40,6 +46,10 @@ class InputSystem : public EngineSystem {
   bool Button(int button) const { return Held(ButtonSlot(button)); }
   bool ButtonDown(int button) const { return Valid(ButtonSlot(button)) && down_[ButtonSlot(button)]; }
   bool ButtonUp(int button) const { return Valid(ButtonSlot(button)) && up_[ButtonSlot(button)]; }
+  bool GamepadHeld(GamepadButton b) const { return Held(GamepadSlot(b)); }
+  bool GamepadDown(GamepadButton b) const { return Valid(GamepadSlot(b)) && down_[GamepadSlot(b)]; }
+  bool GamepadUp(GamepadButton b) const { return Valid(GamepadSlot(b)) && up_[GamepadSlot(b)]; }
+  float GamepadAxisValue(GamepadAxis axis) const;
   bool AnyKeyDown() const { return down_.any(); }
   glm::vec2 pointerPosition() const { return pointer_; }
   glm::vec2 lookDelta() const { return lookDelta_; }
@@ -55,11 +65,12 @@ class InputSystem : public EngineSystem {
 
   float lookSensitivity = 0.1f;
   bool textInputRequested = false;
+  bool pointerCaptured = false;
   TouchPointer touchPointer;
 
  private:
-  static constexpr int kSlots = kKeyCodeCount + kPointerButtons;
-  enum class EventKind { Slot, Move, Look, Scroll, Text };
+  static constexpr int kSlots = kKeyCodeCount + kPointerButtons + kGamepadButtonCount;
+  enum class EventKind { Slot, Move, Look, Scroll, Text, Axis };
   struct Event {
     EventKind kind;
     int slot = 0;
@@ -69,10 +80,18 @@ class InputSystem : public EngineSystem {
   };
   static int KeySlot(KeyCode key) { return static_cast<int>(key); }
   static int ButtonSlot(int button) { return button >= 0 && button < kPointerButtons ? kKeyCodeCount + button : -1; }
+  static int GamepadSlot(GamepadButton b) {
+    const int i = static_cast<int>(b);
+    return i > 0 && i < kGamepadButtonCount ? kKeyCodeCount + kPointerButtons + i : -1;
+  }
+  // The button a trigger axis drives, or -1 for a stick axis.
+  static int TriggerSlot(int axis);
   static bool Valid(int slot) { return slot > 0 && slot < kSlots; }
   bool Held(int slot) const { return Valid(slot) && held_[slot]; }
   bool ApplyUntilConflict(const Event& event, std::bitset<kSlots>& changed, size_t& textAt);
   float KeyAxis(KeyCode negative, KeyCode negativeAlt, KeyCode positive, KeyCode positiveAlt) const;
+  // The keys' value, else the stick's once it leaves its dead zone.
+  float StickOr(float keys, GamepadAxis stick) const;
 
   std::vector<Event> queue_;
   std::string queuedText_;
@@ -83,6 +102,8 @@ class InputSystem : public EngineSystem {
   glm::vec2 pointer_{0.0f};
   glm::vec2 lookDelta_{0.0f};
   glm::vec2 scrollDelta_{0.0f};
+  std::array<float, kGamepadAxisCount> axes_{};
+  std::array<float, kGamepadAxisCount> axesQueued_{};
   std::string frameText_;
   std::set<std::string, std::less<>> unknownAxes_;
 };

@@ -1,8 +1,11 @@
 #include "engine/input/SdlInput.h"
 
+#include <map>
+
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 
@@ -24,6 +27,73 @@ int ButtonIndex(uint8_t sdlButton) {
     case SDL_BUTTON_MIDDLE: return 2;
     default: return -1;
   }
+}
+
+// The game controllers SDL has reported, by joystick instance id.
+std::map<SDL_JoystickID, SDL_GameController*>& Gamepads() {
+  static std::map<SDL_JoystickID, SDL_GameController*> open;
+  return open;
+}
+bool gamepadsStarted = false;
+
+GamepadButton ButtonFromSdl(uint8_t button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return GamepadButton::South;
+    case SDL_CONTROLLER_BUTTON_B: return GamepadButton::East;
+    case SDL_CONTROLLER_BUTTON_X: return GamepadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
+    case SDL_CONTROLLER_BUTTON_GUIDE: return GamepadButton::Guide;
+    case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return GamepadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return GamepadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DpadRight;
+    default: return GamepadButton::None;
+  }
+}
+
+// SDL's axes run -32768..32767 with y down; Input's sticks run -1..1 with y up.
+void FeedGamepadAxis(const SDL_ControllerAxisEvent& axis) {
+  const float value = static_cast<float>(axis.value) / 32767.0f;
+  switch (axis.axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: Input::InjectGamepadAxis(GamepadAxis::LeftX, value); break;
+    case SDL_CONTROLLER_AXIS_LEFTY: Input::InjectGamepadAxis(GamepadAxis::LeftY, -value); break;
+    case SDL_CONTROLLER_AXIS_RIGHTX: Input::InjectGamepadAxis(GamepadAxis::RightX, value); break;
+    case SDL_CONTROLLER_AXIS_RIGHTY: Input::InjectGamepadAxis(GamepadAxis::RightY, -value); break;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: Input::InjectGamepadAxis(GamepadAxis::LeftTrigger, value); break;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: Input::InjectGamepadAxis(GamepadAxis::RightTrigger, value); break;
+    default: break;
+  }
+}
+
+void OpenGamepad(int deviceIndex) {
+  SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+  if (!pad) {
+    Log::Info(std::string("Input: a game controller could not be opened: ") + SDL_GetError());
+    return;
+  }
+  const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  if (!Gamepads().emplace(id, pad).second) {
+    SDL_GameControllerClose(pad);  // SDL reports a pad again after it was opened
+    return;
+  }
+  const char* name = SDL_GameControllerName(pad);
+  Log::Info(std::string("Input: game controller \"") + (name ? name : "unnamed") + "\" connected");
+}
+
+// A pad that goes leaves nothing held.
+void CloseGamepad(SDL_JoystickID id) {
+  auto it = Gamepads().find(id);
+  if (it == Gamepads().end()) return;
+  SDL_GameControllerClose(it->second);
+  Gamepads().erase(it);
+  for (int b = 1; b < kGamepadButtonCount; ++b) Input::InjectGamepadButton(static_cast<GamepadButton>(b), false);
+  for (int a = 0; a < kGamepadAxisCount; ++a) Input::InjectGamepadAxis(static_cast<GamepadAxis>(a), 0.0f);
 }
 
 void FeedKey(const SDL_KeyboardEvent& key) {
@@ -79,6 +149,13 @@ void SdlInput::Feed(const SDL_Event& event, glm::ivec2 windowPoints, glm::ivec2 
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: FeedFinger(event.tfinger, glm::vec2(windowPixels)); break;
+    case SDL_CONTROLLERDEVICEADDED: OpenGamepad(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: CloseGamepad(event.cdevice.which); break;
+    case SDL_CONTROLLERAXISMOTION: FeedGamepadAxis(event.caxis); break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      Input::InjectGamepadButton(ButtonFromSdl(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN);
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         Touch().down = false;
@@ -118,6 +195,31 @@ void SdlInput::SyncTextInput() {
   const bool wanted = Input::textInputRequested();
   if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
   if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
+}
+
+void SdlInput::SyncPointerCapture() {
+  const bool wanted = Input::pointerCaptured();
+  if (wanted == (SDL_GetRelativeMouseMode() == SDL_TRUE)) return;
+  if (SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE) != 0 && wanted) {
+    Log::Info(std::string("Input: the pointer cannot be captured: ") + SDL_GetError());
+  }
+}
+
+void SdlInput::StartGamepads() {
+  if (gamepadsStarted) return;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    Log::Info(std::string("Input: no game controllers: ") + SDL_GetError());
+    return;
+  }
+  gamepadsStarted = true;  // SDL now reports every connected pad as added
+}
+
+void SdlInput::StopGamepads() {
+  if (!gamepadsStarted) return;
+  for (auto& [id, pad] : Gamepads()) SDL_GameControllerClose(pad);
+  Gamepads().clear();
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  gamepadsStarted = false;
 }
 
 KeyCode SdlInput::KeyFromScancode(int scancode) {

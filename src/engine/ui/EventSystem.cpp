@@ -76,14 +76,17 @@ void EventSystem::PreUpdate() {
   if (canvases) canvases->LayoutAll();
   PointerEventData event;
   event.position = Input::mousePosition();
-  const Hit hit = RaycastAll(event.position);
+  // A captured pointer is the game's (mouse look): it hits nothing and presses nothing,
+  // though a press held from before the capture still ends with OnPointerUp.
+  const bool captured = Input::pointerCaptured();
+  const Hit hit = captured ? Hit{} : RaycastAll(event.position);
   event.hitEntity = hit.entity;
   Entity* element = ElementFor(hit.entity, hit.canvas);
   hit_ = hit.entity;
   hovered_ = element;
   for (int button = 0; button < kButtons; ++button) {
     event.button = button;
-    if (Input::GetMouseButtonDown(button)) {
+    if (Input::GetMouseButtonDown(button) && !captured) {
       pressed_[button] = element;
       pressPosition_[button] = event.position;
       clickCancelled_[button] = false;

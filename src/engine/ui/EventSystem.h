@@ -20,7 +20,7 @@ class Entity;
 // nearest entity from the hit graphic up that holds a control or any non-UI
 // component, so a button's label passes its clicks to the button. What the UI
 // does not take goes to the game: ask IsPointerOverUi() before treating a
-// click as a world click.
+// click as a world click. A captured pointer (Input::pointerCaptured) is not the UI's.
 class EventSystem : public EngineSystem {
  public:
   static constexpr int kButtons = 3;

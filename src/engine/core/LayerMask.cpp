@@ -1,8 +1,8 @@
-#include "engine/render/CullingMask.h"
+#include "engine/core/LayerMask.h"
 
 #include "engine/core/Layers.h"
 
-void FieldCodec<CullingMask>::Read(const Json& v, CullingMask& out, LoadContext& ctx, const std::string& path) {
+void FieldCodec<LayerMask>::Read(const Json& v, LayerMask& out, LoadContext& ctx, const std::string& path) {
   if (v == "everything") {
     out.bits = 0xffffffffu;
   } else if (v == "nothing") {
@@ -21,7 +21,7 @@ void FieldCodec<CullingMask>::Read(const Json& v, CullingMask& out, LoadContext&
   }
 }
 
-Json FieldCodec<CullingMask>::Write(const CullingMask& mask) {
+Json FieldCodec<LayerMask>::Write(const LayerMask& mask) {
   if (mask.bits == 0xffffffffu) return "everything";
   Json names = Json::array();
   for (int layer = 0; layer < 32; ++layer) {

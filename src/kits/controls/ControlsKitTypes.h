@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the on-screen controls kit's components.
+void RegisterControlsKitTypes();

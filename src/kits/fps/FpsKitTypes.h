@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the first-person shooter kit's components.
+void RegisterFpsKitTypes();
