@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -135,6 +137,62 @@ TEST_F(InputEdges, TypedTextShowsForOneFrame) {
   EXPECT_EQ(Input::inputString(), "h\xC3\xA9!");
   engine.Step(0.016f);
   EXPECT_EQ(Input::inputString(), "");
+}
+
+}  // namespace
+
+namespace {
+
+class GamepadInput : public ::testing::Test {
+ protected:
+  Engine engine;
+};
+
+TEST_F(GamepadInput, ATriggerPressAndReleaseBetweenFramesStillShowsBothEdges) {
+  Input::InjectGamepadAxis(GamepadAxis::LeftTrigger, 1.0f);
+  Input::InjectGamepadAxis(GamepadAxis::LeftTrigger, 0.0f);
+  engine.Step(0.016f);
+  EXPECT_TRUE(Input::GetGamepadButtonDown(GamepadButton::LeftTrigger));
+  EXPECT_FLOAT_EQ(Input::GetGamepadAxis(GamepadAxis::LeftTrigger), 1.0f) << "the release waits with its axis";
+  engine.Step(0.016f);
+  EXPECT_TRUE(Input::GetGamepadButtonUp(GamepadButton::LeftTrigger));
+  EXPECT_FLOAT_EQ(Input::GetGamepadAxis(GamepadAxis::LeftTrigger), 0.0f);
+}
+
+TEST_F(GamepadInput, ReleaseAllCentresSticksAndLetsGoOfButtonsAndTriggers) {
+  Input::InjectGamepadAxis(GamepadAxis::RightX, -0.8f);
+  Input::InjectGamepadAxis(GamepadAxis::RightTrigger, 0.9f);
+  Input::InjectGamepadButton(GamepadButton::South, true);
+  engine.Step(0.016f);
+  Input::ReleaseAll();
+  engine.Step(0.016f);
+  EXPECT_FLOAT_EQ(Input::GetGamepadAxis(GamepadAxis::RightX), 0.0f);
+  EXPECT_TRUE(Input::GetGamepadButtonUp(GamepadButton::RightTrigger));
+  EXPECT_TRUE(Input::GetGamepadButtonUp(GamepadButton::South));
+}
+
+TEST_F(GamepadInput, MovementAxesFollowTheLeftStickPastItsDeadZoneUnlessKeysAreHeld) {
+  struct Case {
+    float stick;
+    bool keyD;
+    float horizontal;
+  };
+  for (const Case c : {Case{0.1f, false, 0.0f}, Case{-0.6f, false, -0.6f}, Case{-0.6f, true, 1.0f}}) {
+    Input::InjectGamepadAxis(GamepadAxis::LeftX, c.stick);
+    Input::InjectKey(KeyCode::D, c.keyD);
+    engine.Step(0.016f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), c.horizontal) << "stick " << c.stick << " D " << c.keyD;
+  }
+}
+
+TEST_F(GamepadInput, OutOfRangeAndNanAxisValuesAreClamped) {
+  Input::InjectGamepadAxis(GamepadAxis::LeftY, 7.0f);
+  Input::InjectGamepadAxis(GamepadAxis::RightTrigger, -1.0f);
+  Input::InjectGamepadAxis(GamepadAxis::RightY, std::nanf(""));
+  engine.Step(0.016f);
+  EXPECT_FLOAT_EQ(Input::GetGamepadAxis(GamepadAxis::LeftY), 1.0f);
+  EXPECT_FLOAT_EQ(Input::GetGamepadAxis(GamepadAxis::RightTrigger), 0.0f);
+  EXPECT_FLOAT_EQ(Input::GetGamepadAxis(GamepadAxis::RightY), 0.0f);
 }
 
 }  // namespace

@@ -135,3 +135,38 @@ TEST_F(SdlFeed, TextInputAndFocusLoss) {
 }
 
 }  // namespace
+
+namespace {
+
+SDL_Event PadAxis(uint8_t axis, int16_t value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.axis = axis;
+  e.caxis.value = value;
+  return e;
+}
+
+SDL_Event PadButton(uint8_t button, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  e.cbutton.button = button;
+  return e;
+}
+
+TEST_F(SdlFeed, GameControllerSticksReadUpAndTriggersPressTheirButtons) {
+  Feed(PadAxis(SDL_CONTROLLER_AXIS_RIGHTY, -32767));  // SDL's up is negative
+  Feed(PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 16384));
+  Feed(PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
+  Feed(PadButton(SDL_CONTROLLER_BUTTON_Y, true));
+  engine.Step(0.016f);
+  EXPECT_FLOAT_EQ(Input::GetGamepadAxis(GamepadAxis::RightY), 1.0f);
+  EXPECT_NEAR(Input::GetGamepadAxis(GamepadAxis::RightX), 0.5f, 1e-3f);
+  EXPECT_TRUE(Input::GetGamepadButtonDown(GamepadButton::RightTrigger));
+  EXPECT_TRUE(Input::GetGamepadButtonDown(GamepadButton::North)) << "Y sits at the north of the pad";
+  Feed(PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1000));
+  engine.Step(0.016f);
+  EXPECT_TRUE(Input::GetGamepadButtonUp(GamepadButton::RightTrigger));
+  EXPECT_GT(Input::GetGamepadAxis(GamepadAxis::RightTrigger), 0.0f);
+}
+
+}  // namespace

@@ -35,6 +35,21 @@ TEST_F(Events, ClickIsDownAndUpOnTheSameElement) {
       << "released elsewhere: up to the pressed one, no click";
 }
 
+TEST_F(Events, ACapturedPointerPressesNothingButAPressFromBeforeStillEnds) {
+  Target("a", root(), {100, 100}, {100, 100});
+  Press({100, 100});
+  Input::CapturePointer(true);
+  Release({100, 100});
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.down", "a.up"})) << "no click once captured";
+  journal.clear();
+  Click({100, 100});
+  EXPECT_TRUE(journal.empty());
+  EXPECT_FALSE(EventSystem::IsPointerOverUi());
+  Input::CapturePointer(false);
+  Click({100, 100});
+  EXPECT_EQ(journal.back(), "a.click");
+}
+
 TEST_F(Events, LaterSiblingsAndChildrenAreOnTop) {
   Entity* under = Target("under", root(), {100, 100}, {100, 100});
   Target("over", root(), {120, 100}, {100, 100});
