@@ -24,9 +24,9 @@ class FpsCameraController : public Component {
   float minPitch = -80.0f;
   float maxPitch = 80.0f;
   float normalFieldOfView = 60.0f;
-  float zoomSpeed = 18.0f;     // how fast the view narrows and widens (1/s, real time)
-  float kickRecovery = 6.0f;   // how fast the recoil kick eases back (1/s, game time)
-  float swayDegrees = 0.08f;   // view sway per unit of the weapon's sway amount
+  float zoomSpeed = 18.0f;    // how fast the view narrows and widens (1/s, real time)
+  float kickRecovery = 6.0f;  // how fast the recoil kick eases back (1/s, game time)
+  float swayDegrees = 0.08f;  // view sway per unit of the weapon's sway amount
 
   static void Reflect(TypeBuilder<FpsCameraController>& t);
   void Awake() override;

@@ -42,8 +42,8 @@ class FpsWeapon : public Component {
   float recoilKick = 1.5f;
   float range = 500.0f;
   LayerMask hitLayers{Physics::kDefaultRaycastLayers};
-  Ref<Transform> muzzle;     // where shots and the flash leave the barrel
-  Ref<Entity> weaponModel;   // the model the player sees
+  Ref<Transform> muzzle;    // where shots and the flash leave the barrel
+  Ref<Entity> weaponModel;  // the model the player sees
   std::shared_ptr<Prefab> muzzleFlash;
   std::shared_ptr<Prefab> impactEffect;
   std::shared_ptr<AudioClip> fireSound;

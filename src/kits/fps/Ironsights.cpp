@@ -63,6 +63,5 @@ void Ironsights::LateUpdate() {
   const glm::vec3 swayOffset{sway * std::sin(t * 1.1f), sway * 0.6f * std::sin(t * 2.2f + 0.5f), 0.0f};
   const glm::vec3 offset = aimOffset * aim_ + glm::vec3(0.0f, -reloadDip * dip_, kickBack * kick_) + swayOffset;
   transform().SetLocalPosition(restPosition_ + offset);
-  transform().SetLocalRotation(restRotation_ *
-                               glm::angleAxis(glm::radians(-reloadTilt * dip_), glm::vec3(1, 0, 0)));
+  transform().SetLocalRotation(restRotation_ * glm::angleAxis(glm::radians(-reloadTilt * dip_), glm::vec3(1, 0, 0)));
 }

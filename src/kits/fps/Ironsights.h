@@ -20,13 +20,13 @@ class Ironsights : public Component {
   bool reloading = false;
   Ref<WeaponSwitcher> switcher;  // by default the one above the holder
   glm::vec3 aimOffset{0.0f, 0.0f, 0.0f};
-  float aimSpeed = 12.0f;        // 1/s
-  float reloadDip = 0.22f;       // metres down at the bottom of a reload
-  float reloadTilt = 35.0f;      // degrees the muzzle drops meanwhile
-  float drawTime = 0.3f;         // seconds a drawn weapon takes to rise
-  float kickBack = 0.04f;        // metres a shot pushes the weapon back
-  float kickRecovery = 10.0f;    // 1/s
-  float swayDistance = 0.004f;   // metres of idle sway per unit of the weapon's sway
+  float aimSpeed = 12.0f;       // 1/s
+  float reloadDip = 0.22f;      // metres down at the bottom of a reload
+  float reloadTilt = 35.0f;     // degrees the muzzle drops meanwhile
+  float drawTime = 0.3f;        // seconds a drawn weapon takes to rise
+  float kickBack = 0.04f;       // metres a shot pushes the weapon back
+  float kickRecovery = 10.0f;   // 1/s
+  float swayDistance = 0.004f;  // metres of idle sway per unit of the weapon's sway
 
   static void Reflect(TypeBuilder<Ironsights>& t);
   void Awake() override;

@@ -13,15 +13,15 @@ class Bindings : public ControlsTest {
  protected:
   void SetUp() override {
     LoadScene(Hud(Element("Fire", 100, 100, R"({"type": "FireControl"})") + "," +
-                  Element("Zoom", 250, 100, R"({"type": "ZoomControl"})") + "," +
-                  Element("Reload", 400, 100, R"({"type": "ReloadControl"})") + "," +
-                  Element("Switch", 550, 100, R"({"type": "SwitchControl"})") + "," +
-                  Element("Radar", 700, 100, R"({"type": "RadarControl"}, {"type": "Button"})") + "," +
-                  Element("MoveLeft", 850, 100, R"({"type": "MoveLeftControl"})") + "," +
-                  Element("MoveRight", 1000, 100, R"({"type": "MoveRightControl"})") + "," +
-                  Element("Pause", 100, 300, R"({"type": "PauseControl"})") + "," +
-                  Element("Skip", 250, 300, R"({"type": "SkipControl"})"),
-              R"({"id": "w0", "name": "Weapon 0"}, {"id": "w1", "name": "Weapon 1"},
+                      Element("Zoom", 250, 100, R"({"type": "ZoomControl"})") + "," +
+                      Element("Reload", 400, 100, R"({"type": "ReloadControl"})") + "," +
+                      Element("Switch", 550, 100, R"({"type": "SwitchControl"})") + "," +
+                      Element("Radar", 700, 100, R"({"type": "RadarControl"}, {"type": "Button"})") + "," +
+                      Element("MoveLeft", 850, 100, R"({"type": "MoveLeftControl"})") + "," +
+                      Element("MoveRight", 1000, 100, R"({"type": "MoveRightControl"})") + "," +
+                      Element("Pause", 100, 300, R"({"type": "PauseControl"})") + "," +
+                      Element("Skip", 250, 300, R"({"type": "SkipControl"})"),
+                  R"({"id": "w0", "name": "Weapon 0"}, {"id": "w1", "name": "Weapon 1"},
                  {"name": "Rig", "components": [{"type": "WeaponSwitcher", "slots": [{"ref": "w0"}, {"ref": "w1"}]}]},)"));
     for (ScreenControl* control : FindObjectsOfType<ScreenControl>()) Count(control);
     Run(2);
@@ -52,17 +52,26 @@ TEST_F(Bindings, EachKeyMouseAndPadBindingPressesAndReleasesItsControlAlone) {
     Action action;
   };
   const Case cases[] = {
-      {"Fire", "captured left button", CapturedMouse(0)},  {"Fire", "right trigger", Trigger(GamepadAxis::RightTrigger)},
-      {"Zoom", "captured right button", CapturedMouse(1)}, {"Zoom", "left trigger", Trigger(GamepadAxis::LeftTrigger)},
-      {"Reload", "R", Key(KeyCode::R)},                    {"Reload", "pad west", Pad(GamepadButton::West)},
-      {"Switch", "Q", Key(KeyCode::Q)},                    {"Switch", "pad north", Pad(GamepadButton::North)},
-      {"Radar", "E", Key(KeyCode::E)},                     {"Radar", "d-pad up", Pad(GamepadButton::DpadUp)},
-      {"MoveLeft", "A", Key(KeyCode::A)},                  {"MoveLeft", "left arrow", Key(KeyCode::LeftArrow)},
+      {"Fire", "captured left button", CapturedMouse(0)},
+      {"Fire", "right trigger", Trigger(GamepadAxis::RightTrigger)},
+      {"Zoom", "captured right button", CapturedMouse(1)},
+      {"Zoom", "left trigger", Trigger(GamepadAxis::LeftTrigger)},
+      {"Reload", "R", Key(KeyCode::R)},
+      {"Reload", "pad west", Pad(GamepadButton::West)},
+      {"Switch", "Q", Key(KeyCode::Q)},
+      {"Switch", "pad north", Pad(GamepadButton::North)},
+      {"Radar", "E", Key(KeyCode::E)},
+      {"Radar", "d-pad up", Pad(GamepadButton::DpadUp)},
+      {"MoveLeft", "A", Key(KeyCode::A)},
+      {"MoveLeft", "left arrow", Key(KeyCode::LeftArrow)},
       {"MoveLeft", "d-pad left", Pad(GamepadButton::DpadLeft)},
-      {"MoveRight", "D", Key(KeyCode::D)},                 {"MoveRight", "right arrow", Key(KeyCode::RightArrow)},
+      {"MoveRight", "D", Key(KeyCode::D)},
+      {"MoveRight", "right arrow", Key(KeyCode::RightArrow)},
       {"MoveRight", "d-pad right", Pad(GamepadButton::DpadRight)},
-      {"Pause", "Escape", Key(KeyCode::Escape)},           {"Pause", "pad start", Pad(GamepadButton::Start)},
-      {"Skip", "Space", Key(KeyCode::Space)},              {"Skip", "pad south", Pad(GamepadButton::South)},
+      {"Pause", "Escape", Key(KeyCode::Escape)},
+      {"Pause", "pad start", Pad(GamepadButton::Start)},
+      {"Skip", "Space", Key(KeyCode::Space)},
+      {"Skip", "pad south", Pad(GamepadButton::South)},
   };
   for (const Case& c : cases) {
     ResetCounts();

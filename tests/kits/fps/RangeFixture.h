@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "kits/KitFixture.h"
 #include "engine/physics/RaycastHit.h"
+#include "kits/KitFixture.h"
 #include "kits/fps/FpsPlayer.h"
 #include "kits/fps/FpsWeapon.h"
 #include "kits/fps/Ironsights.h"
