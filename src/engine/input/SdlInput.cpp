@@ -198,9 +198,14 @@ void SdlInput::SyncTextInput() {
 }
 
 void SdlInput::SyncPointerCapture() {
+  // A video driver without relative mode keeps a plain pointer: refused once, asked again
+  // only after the game has let go of the pointer.
+  static bool refused = false;
   const bool wanted = Input::pointerCaptured();
-  if (wanted == (SDL_GetRelativeMouseMode() == SDL_TRUE)) return;
+  if (!wanted) refused = false;
+  if (refused || wanted == (SDL_GetRelativeMouseMode() == SDL_TRUE)) return;
   if (SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE) != 0 && wanted) {
+    refused = true;
     Log::Info(std::string("Input: the pointer cannot be captured: ") + SDL_GetError());
   }
 }
