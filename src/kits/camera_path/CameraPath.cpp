@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/gtx/quaternion.hpp>
+
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -84,6 +86,33 @@ glm::vec3 CameraPath::ControlPoint(int index) const {
   return 2.0f * waypoints[end].position - waypoints[neighbour].position;
 }
 
+// A waypoint's rotation; past the ends of an open path, the end's turn from its
+// neighbour repeated, so the view leaves and reaches the ends turning evenly.
+glm::quat CameraPath::ControlRotation(int index) const {
+  const int count = waypointCount();
+  if (loop || (index >= 0 && index < count)) return waypoints[Wrap(index)].rotation;
+  const int end = index < 0 ? 0 : count - 1;
+  const int neighbour = index < 0 ? std::min(1, count - 1) : std::max(count - 2, 0);
+  const glm::quat& atEnd = waypoints[end].rotation;
+  return atEnd * glm::inverse(waypoints[neighbour].rotation) * atEnd;
+}
+
+// Spherical cubic interpolation across the segment leaving `current_`, so the view
+// turns on through a waypoint instead of stopping there.
+glm::quat CameraPath::SmoothRotation(float u) const {
+  glm::quat before = ControlRotation(current_ - 1);
+  const glm::quat from = ControlRotation(current_);
+  glm::quat to = ControlRotation(current_ + 1);
+  glm::quat after = ControlRotation(current_ + 2);
+  // The same rotation has two quaternions: keep each in the hemisphere of its neighbour.
+  if (glm::dot(before, from) < 0.0f) before = -before;
+  if (glm::dot(to, from) < 0.0f) to = -to;
+  if (glm::dot(after, to) < 0.0f) after = -after;
+  const glm::quat leaving = glm::intermediate(before, from, to);
+  const glm::quat arriving = glm::intermediate(from, to, after);
+  return glm::normalize(glm::squad(from, to, leaving, arriving, u));
+}
+
 float CameraPath::SegmentTime(int to) const {
   const float own = waypoints[Wrap(to)].travelTime;
   return own > 0.0f ? own : travelTime;
@@ -131,5 +160,5 @@ void CameraPath::PlaceCamera() const {
     view.LookAt(lookAt->transform().Position());
     return;
   }
-  view.SetPositionAndRotation(position, glm::slerp(from.rotation, to.rotation, u * u * (3.0f - 2.0f * u)));
+  view.SetPositionAndRotation(position, SmoothRotation(u));
 }

@@ -26,12 +26,12 @@ class CameraPathWaypoint : public Component {
   static void Reflect(TypeBuilder<CameraPathWaypoint>& t);
 };
 
-// Flies a camera through waypoints on game time: positions on a Catmull-Rom curve
-// through every waypoint, rotations turned smoothly from one waypoint's to the next
-// (or turned toward the `lookAt` entity when set). The waypoints are the children of `waypointRoot`
-// in child order when it is set, read each time the path starts, else the
-// `waypoints` list as written. Without a loop, the path finishes on its last
-// waypoint and calls `onFinished`.
+// Flies a camera through waypoints on game time: positions on a Catmull-Rom curve and
+// rotations on a spherical cubic through every waypoint, so it neither stops nor jerks
+// at one (or the view is turned toward the `lookAt` entity when set). The waypoints
+// are the children of `waypointRoot` in child order when it is set, read each time
+// the path starts, else the `waypoints` list as written. Without a loop, the path
+// finishes on its last waypoint and calls `onFinished`.
 class CameraPath : public Component {
  public:
   Ref<Camera> camera;
@@ -64,6 +64,8 @@ class CameraPath : public Component {
   void PlaceCamera() const;
   int Wrap(int index) const;
   glm::vec3 ControlPoint(int index) const;
+  glm::quat ControlRotation(int index) const;
+  glm::quat SmoothRotation(float u) const;
 
   bool playing_ = false;
   bool finished_ = false;

@@ -58,9 +58,12 @@ TEST_F(CameraPathTest, FliesThroughChildWaypointsOnGameTimeAndFinishesOnTheLast)
   Run(0.52f);
   EXPECT_EQ(path->currentWaypoint(), 1);
   ExpectNear(CameraAt(), {10.2f, 2.0f, 0.0f}, 0.05f);
+  const glm::quat before = view->transform().Rotation();
+  engine.Step(0.02f, false);  // just past a waypoint the view turns on at 90 degrees a second, not from rest
+  EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(before) * view->transform().Rotation())), 1.8f, 0.2f);
   EXPECT_FALSE(path->finished());
 
-  Run(3.0f);
+  Run(2.98f);
   EXPECT_EQ(path->currentWaypoint() + 1, path->waypointCount());
   EXPECT_TRUE(path->finished());
   EXPECT_TRUE(path->stopped());
