@@ -62,6 +62,23 @@ TEST_F(Weapon, SwitchingAwayCancelsTheReload) {
   EXPECT_EQ(sniper->roundsLeft, 1);
 }
 
+TEST_F(Weapon, AReloadDipsTheWeaponAndBringsItBackAsADrawnOneRises) {
+  Run(30);
+  const glm::vec3 rest = sights->transform().LocalPosition();
+  sniper->roundsLeft = 1;
+  sniper->Reload();
+  RunSeconds(sniper->reloadTime / 2);
+  EXPECT_NEAR(sights->dip(), 1.0f, 1e-3f);
+  EXPECT_LT(sights->transform().LocalPosition().y, rest.y - 0.15f);
+  RunSeconds(sniper->reloadTime / 2 + 0.1f);
+  EXPECT_NEAR(sights->transform().LocalPosition().y, rest.y, 0.01f) << "back where it was, but for sway";
+  switcher->SwitchTo(1);
+  Run(2);
+  EXPECT_GT(sights->dip(), 0.5f) << "the carbine comes up from below";
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(sights->dip(), 0.0f);
+}
+
 TEST_F(Weapon, AHitGoesToTheHandlersInComponentOrderPastTriggersAndDisabledOnes) {
   Recorder(sniper, "first");
   Recorder(sniper, "off")->SetEnabled(false);
