@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/characters/ChangeZombieShader.h"
 #include "game/characters/CharactersFixture.h"
@@ -11,6 +12,7 @@
 #include "game/characters/MyNPCAttack.h"
 #include "game/characters/NPCSound.h"
 #include "game/mission/CanvasLookAt.h"
+#include "kits/hud_markers/HudMarker.h"
 
 namespace {
 
@@ -114,6 +116,23 @@ TEST_F(CharacterPrefabsTest, BillboardsShowTheirReadableSideToTheCamera) {
     const glm::vec3 toCamera = glm::normalize(camera->transform().Position() - canvas.Position());
     EXPECT_GT(glm::dot(readableSide, toCamera), 0.99f) << billboard->entity().name;
   }
+}
+
+// The detector switches the marker off before the marker has woken, so the marker must start hidden.
+TEST_F(CharacterPrefabsTest, AHumansMarkerStaysHiddenUntilAZombieComesClose) {
+  Yard();
+  Entity* human = Spawn("prefabs/characters/human_worker.json", {0, 0, 0});
+  Entity* zombie = Spawn("prefabs/characters/zombie_worker.json", {0, 0, 30});
+  zombie->Get<NPCAI>()->actualTarget = human;
+  Wake();
+  Run(2);
+  HudMarker* marker = human->GetInChildren<HudMarker>(true);
+  ASSERT_NE(marker, nullptr);
+  EXPECT_FALSE(marker->enabled());
+  EXPECT_FLOAT_EQ(marker->Get<CanvasGroup>()->alpha, 0.0f) << "a switched-off marker shows";
+  zombie->transform().SetPosition({0, 0, 3.5f});
+  Run(3);
+  EXPECT_TRUE(marker->enabled());
 }
 
 }  // namespace
