@@ -19,6 +19,7 @@ void HudMarker::Awake() {
   rect_ = Get<RectTransform>();
   group_ = Get<CanvasGroup>();
   if (!group_) group_ = entity().Add<CanvasGroup>();
+  Show(false);  // until it is placed: one disabled before it woke gets no OnDisable to hide it
 }
 
 void HudMarker::OnEnable() {

@@ -99,4 +99,14 @@ TEST_F(HudMarkerTest, AMarkerUnderItsCharacterFollowsItAndHidesWhenDisabledGoneO
   EXPECT_EQ(group->alpha, 0.0f);
 }
 
+TEST_F(HudMarkerTest, AMarkerSwitchedOffBeforeItWakesStaysHidden) {
+  Entity* canvas = Canvas(zombie);
+  canvas->SetActive(false);
+  HudMarker* marker = Marker(canvas);
+  marker->SetEnabled(false);  // as a character's detector does on its own creation
+  canvas->SetActive(true);
+  Step();
+  EXPECT_EQ(marker->Get<CanvasGroup>()->alpha, 0.0f);
+}
+
 }  // namespace
