@@ -23,9 +23,13 @@ void FieldCodec<LayerMask>::Read(const Json& v, LayerMask& out, LoadContext& ctx
 
 Json FieldCodec<LayerMask>::Write(const LayerMask& mask) {
   if (mask.bits == 0xffffffffu) return "everything";
+  if (mask.bits == 0) return "nothing";
   Json names = Json::array();
   for (int layer = 0; layer < 32; ++layer) {
-    if (mask.Includes(layer)) names.push_back(Layers::LayerToName(layer));
+    if (!mask.Includes(layer)) continue;
+    std::string name = Layers::LayerToName(layer);
+    if (name.empty()) return mask.bits;  // a layer without a name reads back only as the bits
+    names.push_back(std::move(name));
   }
   return names;
 }
