@@ -21,7 +21,8 @@ void HumanSoundManager::Reflect(TypeBuilder<HumanSoundManager>& t) {
       .Operation("PlaySound", &HumanSoundManager::PlaySound);
 }
 
-void HumanSoundManager::Start() {
+void HumanSoundManager::FirstFrame() {
+  firstFrameDone_ = true;
   CreateAudioSource();
   npcHealth.clear();
   for (NPCHealth* character : FindObjectsOfType<NPCHealth>()) npcHealth.emplace_back(character);
@@ -30,6 +31,7 @@ void HumanSoundManager::Start() {
 }
 
 void HumanSoundManager::Update() {
+  if (!firstFrameDone_) FirstFrame();
   timer += Time::deltaTime();
   if (timer < soundPlayTime) return;
   timer = 0.0f;

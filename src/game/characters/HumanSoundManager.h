@@ -11,7 +11,9 @@ class AudioSource;
 class NPCHealth;
 
 // Makes the mission's characters cry out now and then: at a fixed interval drawn
-// once, a random living character's cry plays through one shared source.
+// once, a random living character's cry plays through one shared source. Its
+// first-frame steps run in the first frame's update, once every first-frame start
+// has run, so the characters the mission spawns on its first frame are heard.
 class HumanSoundManager : public Component {
  public:
   float minSoundPlayDelayTime = 4.0f;
@@ -24,9 +26,13 @@ class HumanSoundManager : public Component {
   int32_t selectedNPC = 0;
 
   static void Reflect(TypeBuilder<HumanSoundManager>& t);
-  void Start() override;
   void Update() override;
 
   void PlaySound();
   void CreateAudioSource();
+
+ private:
+  void FirstFrame();
+
+  bool firstFrameDone_ = false;
 };

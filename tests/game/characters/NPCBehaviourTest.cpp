@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/characters/CharactersFixture.h"
+#include "game/characters/HumanSoundManager.h"
 #include "game/characters/MyNPCAttack.h"
 
 namespace {
@@ -219,6 +220,37 @@ TEST_F(NPCBehaviourTest, AStandingHumanHasNoAgent) {
   RunSeconds(7.0f);
   EXPECT_EQ(human->Get<NavMeshAgent>(), nullptr);
   EXPECT_EQ(Status(*human), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Spawns a walker and its farmer on its first frame, the way the mission spawns its level.
+class FirstFrameSpawner : public Component {
+ public:
+  Entity* zombie = nullptr;
+  void Start() override {
+    Entity* level = CreateEntity("Level");
+    level->SetActive(false);
+    Entity* human = Instantiate(*Assets::Load<Prefab>("prefabs/characters/human_farmer.json"), level);
+    zombie = Instantiate(*Assets::Load<Prefab>("prefabs/characters/zombie_walker.json"), level);
+    zombie->transform().SetPosition({0, 0, 15});
+    zombie->Get<NPCAI>()->actualTarget = human;
+    level->SetActive(true);
+  }
+};
+
+// The managers come first in the scene and the level's characters are spawned after their start.
+TEST_F(NPCBehaviourTest, CharactersSpawnedOnTheFirstFrameAreDrivenAndHeard) {
+  Yard();
+  Entity* managers = Instantiate(*Assets::Load<Prefab>("prefabs/characters/character_managers.json"));
+  auto* spawner = CreateEntity("Level")->Add<FirstFrameSpawner>();
+  RunSeconds(8.0f);
+  ASSERT_NE(spawner->zombie, nullptr);
+  EXPECT_EQ(managers->Get<NPCAIManager>()->npcAi.size(), 2u);
+  EXPECT_EQ(managers->Get<HumanSoundManager>()->npcHealth.size(), 2u);
+  EXPECT_LT(spawner->zombie->transform().Position().z, 14.0f) << "the spawned zombie was never driven";
 }
 
 }  // namespace
