@@ -24,7 +24,7 @@ def render_settings(ambient, fog_color, fog_start, fog_end):
     return node("Dusk", components=[{"type": "RenderSettings", "ambientColor": ambient, "fogMode": "linear",
                                      "fogColor": fog_color, "fogStart": fog_start, "fogEnd": fog_end},
                                     {"type": "NavMeshSettings", "agentRadius": 0.4, "agentHeight": 1.8,
-                                     "agentClimb": 0.45, "agentSlope": 40, "cellSize": 0.3, "cellHeight": 0.15}])
+                                     "agentClimb": 0.45, "agentSlope": 40, "cellSize": 0.35, "cellHeight": 0.15}])
 
 
 def sky(map_name, direction_to_sun, sun_color, radius=420.0):
@@ -42,17 +42,25 @@ def sky(map_name, direction_to_sun, sun_color, radius=420.0):
     ])
 
 
+# Shots land on the ground within this distance of the action; the hills beyond are only seen.
+SOLID_GROUND_HALF = 110.0
+
+
 def ground(terrain, map_name, material, walk_region):
-    """Drawn terrain, its collider, and the walkable heightfield over `walk_region` (x0, z0, x1, z1)."""
+    """Drawn terrain, its collider over the middle, and the walkable heightfield over `walk_region`
+    (x0, z0, x1, z1)."""
     c0, r0, c1, r1 = terrain.region(*walk_region)
     (cx, cz), (sx, sz) = terrain.region_box(c0, r0, c1, r1)
-    all_heights = terrain.region_heights(0, 0, terrain.columns - 1, terrain.columns - 1)
+    h = SOLID_GROUND_HALF
+    s0, t0, s1, t1 = terrain.region(-h, -h, h, h)
+    (scx, scz), (ssx, ssz) = terrain.region_box(s0, t0, s1, t1)
     return node("Terrain", components=[
         {"type": "MeshRenderer", "mesh": "terrain", "size": [terrain.size, terrain.top, terrain.size],
          "segments": terrain.columns, "heightmap": f"textures/world/{map_name}_height.png",
          "materials": [f"materials/world/{material}.json"]},
-        {"type": "MeshCollider", "shape": "Heightfield", "size": [terrain.size, 0, terrain.size],
-         "heightColumns": terrain.columns, "heights": all_heights},
+        {"type": "MeshCollider", "shape": "Heightfield", "center": [round(scx, 3), 0, round(scz, 3)],
+         "size": [round(ssx, 3), 0, round(ssz, 3)], "heightColumns": s1 - s0 + 1,
+         "heights": terrain.region_heights(s0, t0, s1, t1)},
         {"type": "NavMeshSurface", "shape": "Heightfield", "center": [round(cx, 3), 0, round(cz, 3)],
          "size": [round(sx, 3), 1, round(sz, 3)], "heightColumns": c1 - c0 + 1,
          "heights": terrain.region_heights(c0, r0, c1, r1)},

@@ -4,14 +4,16 @@ import json
 import math
 import os
 
+from noise import value_hash
 from png import write_png
 
-# Grey patterns the materials tint: fine grain, coarse patches, ground mottling.
+# Grey patterns the materials tint: fine grain, coarse patches, ground mottling. Written as PNG
+# pictures rather than procedural textures, so a scene load decodes them instead of computing them.
 TEXTURES = {
-    "grain": {"pattern": "noise", "size": 128, "scale": 24, "seed": 3, "colors": ["#9c9c9c", "#ffffff"]},
-    "patches": {"pattern": "noise", "size": 128, "scale": 6, "seed": 11, "colors": ["#808080", "#ffffff"]},
-    "ground": {"pattern": "noise", "size": 256, "scale": 20, "seed": 5, "colors": ["#747474", "#ffffff"]},
-    "planks": {"pattern": "noise", "size": 64, "scale": 4, "seed": 9, "colors": ["#8c8c8c", "#ffffff"]},
+    "grain": {"size": 128, "period": 24, "seed": 3, "dark": 156},
+    "patches": {"size": 128, "period": 6, "seed": 11, "dark": 128},
+    "ground": {"size": 256, "period": 20, "seed": 5, "dark": 116},
+    "planks": {"size": 64, "period": 4, "seed": 9, "dark": 140},
 }
 
 
@@ -80,9 +82,34 @@ def write_json(path, doc):
         f.write("\n")
 
 
+def _tiling_noise(x, y, period, seed):
+    """Value noise that repeats every `period` cells, so the picture tiles without a seam."""
+    ix, iy = int(x), int(y)
+    fx, fy = x - ix, y - iy
+    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+    corner = lambda cx, cy: value_hash(cx % period, cy % period, seed)
+    top = corner(ix, iy) + (corner(ix + 1, iy) - corner(ix, iy)) * fx
+    bottom = corner(ix, iy + 1) + (corner(ix + 1, iy + 1) - corner(ix, iy + 1)) * fx
+    return top + (bottom - top) * fy
+
+
 def write_textures(assets):
-    for name, doc in TEXTURES.items():
-        write_json(f"{assets}/textures/world/{name}.json", doc)
+    for name, t in TEXTURES.items():
+        size, period = t["size"], t["period"]
+        rows = []
+        for y in range(size):
+            row = []
+            for x in range(size):
+                n, amplitude, total = 0.0, 0.5, 0.0
+                for octave in range(4):
+                    f = 2 ** octave
+                    n += amplitude * _tiling_noise(x / size * period * f, y / size * period * f, period * f,
+                                                   t["seed"] + octave)
+                    total += amplitude
+                row.append(int(round(t["dark"] + (255 - t["dark"]) * n / total)))
+            rows.append(row)
+        write_png(f"{assets}/textures/world/{name}.png", size, size, rows, 1)
+        write_json(f"{assets}/textures/world/{name}.json", {"pattern": "image", "image": f"textures/world/{name}.png"})
 
 
 def write_materials(assets, materials):

@@ -3,7 +3,8 @@
 import math
 
 
-def _hash(ix, iz, seed):
+def value_hash(ix, iz, seed):
+    """A repeatable value in 0..1 for a lattice point."""
     h = (ix * 374761393 + iz * 668265263 + seed * 2246822519) & 0xFFFFFFFF
     h = ((h ^ (h >> 13)) * 1274126177) & 0xFFFFFFFF
     return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0
@@ -16,10 +17,10 @@ def _smooth(t):
 def value_noise(x, z, seed):
     ix, iz = math.floor(x), math.floor(z)
     fx, fz = _smooth(x - ix), _smooth(z - iz)
-    a = _hash(ix, iz, seed)
-    b = _hash(ix + 1, iz, seed)
-    c = _hash(ix, iz + 1, seed)
-    d = _hash(ix + 1, iz + 1, seed)
+    a = value_hash(ix, iz, seed)
+    b = value_hash(ix + 1, iz, seed)
+    c = value_hash(ix, iz + 1, seed)
+    d = value_hash(ix + 1, iz + 1, seed)
     return (a + (b - a) * fx) * (1 - fz) + (c + (d - c) * fx) * fz
 
 

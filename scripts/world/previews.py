@@ -23,6 +23,15 @@ def write(assets, place, terrain):
         write_json(f"{assets}/scenes/preview_{place.NAME}_{view}.json", {
             "name": f"preview_{place.NAME}_{view}",
             "entities": [{"prefab": f"prefabs/environments/{place.NAME}.json", "name": "Environment"}, camera]})
+    # The opening flight, as the mission plays it.
+    write_json(f"{assets}/scenes/preview_{place.NAME}_flight.json", {
+        "name": f"preview_{place.NAME}_flight",
+        "entities": [{"prefab": f"prefabs/environments/{place.NAME}.json", "name": "Environment"},
+                     {"prefab": f"prefabs/environments/{place.NAME}_cinematic.json", "id": "flight",
+                      "name": "Flight"},
+                     dict(_camera("Flight Camera", (0, 60, 0), (0, 0, -5)), id="camera"),
+                     {"name": "Cinematic", "components": [{"type": "CameraPath", "camera": {"ref": "camera"},
+                                                            "waypointRoot": {"ref": "flight"}}]}]})
     # The map's busiest level running in its place, seen from the deck.
     last = f"prefabs/levels/{place.NAME}_level5.json"
     write_json(f"{assets}/scenes/preview_{place.NAME}_battle.json", {

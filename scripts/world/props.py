@@ -130,35 +130,36 @@ def broadleaf(name, position, rng, scale=1.0, leaves="leaves_autumn"):
     """A round-crowned tree; shots and sight pass through the leaves, the trunk stops them."""
     s = scale * rng.uniform(0.85, 1.2)
     trunk_h = 3.2 * s
-    parts = [cylinder("Trunk", "bark", (0, trunk_h / 2, 0), (0.45 * s, trunk_h, 0.45 * s), collide=True)]
+    parts = [cylinder("Trunk", "bark", (0, trunk_h / 2, 0), (0.45 * s, trunk_h, 0.45 * s), collide=True, segments=6)]
     for i in range(3):
         a = rng.uniform(0, math.tau)
         r = rng.uniform(0.4, 1.1) * s
         size = rng.uniform(2.4, 3.4) * s
         parts.append(sphere("Canopy", leaves, (math.cos(a) * r, trunk_h + size * 0.35 + i * 0.5 * s,
                                                math.sin(a) * r), (size, size * 0.85, size), collide=False,
-                            obstacle=False))
+                            obstacle=False, segments=8))
     return group(name, position, rng.uniform(0, 360), parts)
 
 
 def pine(name, position, rng, scale=1.0, needles="pine_green", snow=None):
     """A three-tier conifer; like the broadleaf, only its trunk is solid."""
     s = scale * rng.uniform(0.8, 1.3)
-    parts = [cylinder("Trunk", "bark", (0, 1.0 * s, 0), (0.4 * s, 2.0 * s, 0.4 * s))]
+    parts = [cylinder("Trunk", "bark", (0, 1.0 * s, 0), (0.4 * s, 2.0 * s, 0.4 * s), segments=6)]
     for i, (w, h, y) in enumerate(((3.6, 3.4, 2.6), (2.8, 3.0, 4.4), (1.8, 2.6, 6.0))):
-        parts.append(cone("Tier", needles, (0, y * s, 0), (w * s, h * s, w * s), collide=False, obstacle=False))
+        parts.append(cone("Tier", needles, (0, y * s, 0), (w * s, h * s, w * s), collide=False, obstacle=False,
+                          segments=8))
         if snow:
             parts.append(cone("Snow", snow, (0, (y + h * 0.32) * s, 0), (w * 0.55 * s, h * 0.4 * s, w * 0.55 * s),
-                              collide=False, obstacle=False))
+                              collide=False, obstacle=False, segments=8))
     return group(name, position, rng.uniform(0, 360), parts)
 
 
 def rock(name, position, rng, size=1.5, material="rock"):
     w, h, d = size * rng.uniform(0.8, 1.4), size * rng.uniform(0.5, 0.9), size * rng.uniform(0.8, 1.3)
     return group(name, position, rng.uniform(0, 360), [
-        sphere("Stone", material, (0, h * 0.3, 0), (w, h, d)),
+        sphere("Stone", material, (0, h * 0.3, 0), (w, h, d), segments=7),
         sphere("Chip", material, (w * 0.35, h * 0.15, d * 0.2), (w * 0.5, h * 0.5, d * 0.5), collide=False,
-               obstacle=False),
+               obstacle=False, segments=7),
     ])
 
 

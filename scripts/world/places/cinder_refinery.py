@@ -71,8 +71,8 @@ def tank(name, x, z, g, diameter, tall, material):
                segments=20),
         box("Stair", "steel", (diameter / 2 + 0.3, tall / 2, 0), (0.6, tall, 1.0), rotation=(0, 0, 8),
             collide=False, obstacle=False),
-        box("Band", "pipe_yellow", (0, tall * 0.8, 0), (diameter * 1.01, 0.4, diameter * 1.01), collide=False,
-            obstacle=False),
+        cylinder("Band", "pipe_yellow", (0, tall * 0.8, 0), (diameter * 1.01, 0.4, diameter * 1.01), collide=False,
+                 obstacle=False, segments=20),
     ])
 
 

@@ -135,7 +135,7 @@ def clock_tower(g, x, z, deck):
 
 def snowbank(name, x, z, g, rng, size):
     return sphere(name, "snow", (x, g(x, z) - size * 0.12, z), (size * 2.2, size * 0.7, size * 1.3),
-                  rotation=(0, rng.uniform(0, 180), 0), collide=False, obstacle=False)
+                  rotation=(0, rng.uniform(0, 180), 0), collide=False, obstacle=False, segments=8)
 
 
 def snowfall():

@@ -36,7 +36,7 @@ MATERIALS = {
     "wheat": lit("#b8913f", "grain", (1, 8)),
     "furrow": lit("#4e3b2a", "ground", (1, 8)),
     "corn": lit("#6d7a35", "patches", (1, 6)),
-    "house_white": lit("#d9cfbf", "planks", (1, 1)),
+    "house_white": lit("#c4baa8", "planks", (1, 1)),
     "leaves_autumn": lit("#7a6a2a", "patches"),
     "leaves_green": lit("#4a6a2c", "patches"),
     "leaves_red": lit("#8a4424", "patches"),
