@@ -197,6 +197,15 @@ def build(terrain, assets):
             props.append(rock(f"Rock {k}", (x, g(x, z), z), rng, rng.uniform(1.5, 3.5)))
     for k, (x, z) in enumerate(scatter(rng, 14, (-60, -60, 60, 50), avoid[1:] + [(0, -5, 30)], 6)):
         props.append(rock(f"Field Stone {k}", (x, g(x, z), z), rng, rng.uniform(0.6, 1.3)))
+    # The hill below the lookout: bushes, stones and the farm's old fence line.
+    for k, (x, z) in enumerate([(-8, 44), (12, 48), (16, 40), (-14, 52), (10, 56), (-4, 54), (20, 54)]):
+        props.append(sphere(f"Bush {k}", rng.choice(["leaves_green", "leaves_autumn"]), (x, g(x, z) + 0.3, z),
+                            (rng.uniform(1.4, 2.2), rng.uniform(0.9, 1.3), rng.uniform(1.4, 2.0)), collide=False,
+                            obstacle=False, segments=8))
+    for k, (x, z) in enumerate([(-2, 40), (14, 44), (-10, 58)]):
+        props.append(rock(f"Hill Stone {k}", (x, g(x, z), z), rng, rng.uniform(0.8, 1.4)))
+    props.append(fence("Hill Fence", (-24, 40), (26, 36), g))
+    props.append(round_bale("Hill Bale", (18, g(18, 46), 46), 30))
     # The sniper's lookout on the south hill.
     tx, tz = TOWER
     ty = g(tx, tz)
