@@ -43,7 +43,7 @@ uint64_t SortKey(DrawStage stage, const Material& material, const Mesh& mesh, in
 }  // namespace
 
 void DrawQueue::Build(const std::vector<RenderObject>& objects, const glm::mat4& viewProjection,
-                      glm::vec3 cameraPosition, CullingMask mask) {
+                      glm::vec3 cameraPosition, CullingMask mask, float pixelsPerUnit) {
   items_.clear();
   batches_.clear();
   instances_.clear();
@@ -51,8 +51,9 @@ void DrawQueue::Build(const std::vector<RenderObject>& objects, const glm::mat4&
   for (uint32_t i = 0; i < objects.size(); ++i) {
     const RenderObject& o = objects[i];
     if (!mask.Includes(o.layer) || !SphereVisible(planes, o.center, o.radius)) continue;
-    const int draws = std::max(1, o.renderer->materialCount());
     const float distance = glm::distance(cameraPosition, o.center);
+    if (2.0f * o.radius * pixelsPerUnit < kSmallestPixels * distance) continue;
+    const int draws = std::max(1, o.renderer->materialCount());
     for (int m = 0; m < draws; ++m) {
       const Material& material = *o.renderer->material(m);
       const int submesh = std::min(m, o.mesh->submeshCount() - 1);

@@ -41,14 +41,19 @@ struct DrawBatch {
   uint32_t instanceCount;
 };
 
-// A camera's draws for one frame: culled by layer and view frustum, sorted by
-// stage, then by material and mesh (opaque, see-through) or far to near
-// (transparent), and merged into instanced batches. Reuses its storage, so a
-// steady frame allocates nothing.
+// A camera's draws for one frame: culled by layer, view frustum and size on
+// screen, sorted by stage, then by material and mesh (opaque, see-through) or
+// far to near (transparent), and merged into instanced batches. Reuses its
+// storage, so a steady frame allocates nothing.
 class DrawQueue {
  public:
+  // Objects narrower than this on screen cover no pixel centre reliably: they only shimmer.
+  static constexpr float kSmallestPixels = 1.0f;
+
+  // `pixelsPerUnit` is how many pixels one unit spans at one unit from the camera
+  // (0: no size culling); an object's bounding sphere below kSmallestPixels across is left out.
   void Build(const std::vector<RenderObject>& objects, const glm::mat4& viewProjection, glm::vec3 cameraPosition,
-             CullingMask mask);
+             CullingMask mask, float pixelsPerUnit = 0.0f);
   const std::vector<DrawBatch>& batches() const { return batches_; }
   const std::vector<InstanceData>& instances() const { return instances_; }
 

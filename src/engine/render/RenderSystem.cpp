@@ -35,6 +35,11 @@ void StableSortSmall(std::vector<T>& items, Less less) {
   }
 }
 
+// Pixels one unit spans at one unit in front of a perspective camera drawing `viewportHeight` rows.
+float PixelsPerUnit(const glm::mat4& projection, int viewportHeight) {
+  return projection[1][1] * 0.5f * static_cast<float>(viewportHeight);
+}
+
 CameraView MakeView(const Camera& camera) {
   CameraView v;
   v.viewport = camera.pixelRect();
@@ -167,14 +172,16 @@ void RenderSystem::GatherParticles(const CameraView& view) {
 const DrawQueue& RenderSystem::BuildQueue(const Camera& camera) {
   GatherObjects();
   const Transform& t = camera.transform();
-  queue_.Build(objects_, camera.ViewProjectionMatrix(), t.Position(), camera.cullingMask);
+  queue_.Build(objects_, camera.ViewProjectionMatrix(), t.Position(), camera.cullingMask,
+               PixelsPerUnit(camera.ProjectionMatrix(), camera.pixelRect().w));
   return queue_;
 }
 
 void RenderSystem::DrawCamera(const Camera& camera, glm::vec2 viewportScale) {
   CameraView view = MakeView(camera);
   view.viewport = glm::ivec4(glm::round(glm::vec4(view.viewport) * glm::vec4(viewportScale, viewportScale)));
-  queue_.Build(objects_, view.viewProjection, view.position, view.mask);
+  queue_.Build(objects_, view.viewProjection, view.position, view.mask,
+               PixelsPerUnit(view.projection, view.viewport.w));
   GatherParticles(view);
   const auto& worldUi = view.mask.Includes(kUiLayer) ? worldUi_ : noUi_;
   renderer_->DrawCamera(view, queue_, Lighting(view.position), worldUi, particles_, stats_);

@@ -65,6 +65,16 @@ TEST_F(BatchingTest, CullingDropsHiddenLayersAndWhatIsOutOfView) {
   EXPECT_EQ(render().BuildQueue(*camera).instances().size(), 1u);
 }
 
+TEST_F(BatchingTest, WhatIsNarrowerThanAPixelIsLeftOutUntilTheLensBringsItCloser) {
+  Camera* camera = AddCamera("camera", {0, 0, 0}, glm::vec4(0));  // 60 degrees over 720 rows
+  auto material = Material::Create(MaterialKind::Lit, glm::vec4(1));
+  AddBox("pebble far off", {0, 0, -100}, {0.05f, 0.05f, 0.05f}, material);  // about half a pixel
+  AddBox("pebble close by", {0, 0, -20}, {0.05f, 0.05f, 0.05f}, material);   // about three pixels
+  EXPECT_EQ(render().BuildQueue(*camera).instances().size(), 1u);
+  camera->fieldOfView = 5.0f;  // a scope's zoom
+  EXPECT_EQ(render().BuildQueue(*camera).instances().size(), 2u);
+}
+
 TEST_F(BatchingTest, TransparentSurfacesDrawFarToNearAfterOpaqueOnes) {
   Camera* camera = AddCamera("camera", {0, 0, 0}, glm::vec4(0));
   auto glass = Material::Create(MaterialKind::Lit, {1, 1, 1, 0.5f});
