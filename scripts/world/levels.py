@@ -12,7 +12,8 @@ from looks import write_json
 from parts import node
 
 BOSS = "zombie_brute"
-BOSS_HEALTH_FACTOR = 2.5
+BOSS_HEALTH_FACTOR = 2.0
+HEALTH_BASE = 20
 EYE_HEIGHT = 1.65
 CHEST_HEIGHT = 1.2
 CHEST_PREFAB = "prefabs/chest/reward_chest.json"
@@ -40,6 +41,7 @@ class LevelMaker:
         self.blockers = blockers
         self.catalogue = catalogue
         self.chest_exists = os.path.exists(f"{assets}/{CHEST_PREFAB}")
+        self.starter = json.load(open(f"{assets}/catalogues/primary_weapons.json"))["weapons"][0]
         feet = place.vantage_position(terrain)
         self.feet = feet
         self.eye = (feet[0], feet[1] + EYE_HEIGHT, feet[2])
@@ -146,13 +148,24 @@ class LevelMaker:
             raise SystemExit(f"{self.place.NAME}: only {len(chosen)} of {count} enemy spots fit")
         return chosen
 
+    def kill_seconds(self, health):
+        """How long the starting rifle takes to put down one enemy: its shots, the reloads between
+        them and a second to aim."""
+        rifle = self.starter
+        shots = math.ceil(health / rifle["currentPower"])
+        reloads = (shots - 1) // rifle["currentCapcity"]
+        return 1.0 + (shots - 1) * rifle["fireRate"] + reloads * rifle["reloadTime"]
+
     def enemies(self, level, sites, rng, index):
         count = level["requiredZombies"]
-        health = 100 + level["zombieHealthIncrement"]
+        # The level's increment over a base the starting rifle takes two shots for: upgrades make it one.
+        health = HEALTH_BASE + level["zombieHealthIncrement"]
         spots = self.enemy_spots(count, sites, rng)
         # The nearest go last, so the first seconds are for the far ones the player can line up.
         spots.sort(key=lambda s: -math.hypot(s[0] - sites[s[2]].at[0], s[1] - sites[s[2]].at[1]))
-        gap = max(2.6, 5.0 - 0.16 * count)
+        # Enemies leave one after another about as fast as the starting rifle can stop them (walking
+        # to their human takes them 9 s or more on top); the brute leaves last.
+        gap = max(2.0, 0.8 * self.kill_seconds(health))
         animals = round(count * self.place.ANIMAL_SHARE) if index > 0 else 0
         animal_slots = set(range(1, count, max(1, count // max(animals, 1))))
         animal_slots = set(sorted(animal_slots)[:animals])
