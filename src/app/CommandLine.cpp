@@ -31,7 +31,7 @@ class Parser {
       const std::string arg = args_[i_++];
       if (arg == "--help" || arg == "-h") o.command = CommandLine::Command::Help;
       else if (arg == "--headless") o.headless = true;
-      else if (arg == "--autoplay") o.autoplay = true;
+      else if (arg == "--autoplay") Autoplay(o);
       else if (arg == "--windowed") o.windowed = true;
       else if (arg == "--fullscreen") o.fullscreen = true;
       else if (arg == "--stats") o.stats = true;
@@ -44,6 +44,7 @@ class Parser {
       else if (arg == "--scene") o.scene = Scene(arg);
       else if (arg == "--mission") Mission(arg, o);
       else if (arg == "--screenshot") o.screenshot = Path(arg);
+      else if (arg == "--shots") o.shotsDir = Path(arg);
       else if (arg == "--data-dir") o.dataDir = Path(arg);
       else if (arg == "--assets") o.assetsDir = Path(arg);
       else if (arg == "--dump-scene") {
@@ -57,6 +58,7 @@ class Parser {
       error_ = "--mission and --scene exclude each other";
     }
     if (error_.empty() && !o.screenshot.empty() && o.frames < 0) o.frames = 1;
+    if (error_.empty() && !o.shotsDir.empty() && !o.autoplay) error_ = "--shots needs --autoplay, which takes them";
     result.error = error_;
     return result;
   }
@@ -126,6 +128,17 @@ class Parser {
       error_ = flag + " needs a fraction of the window between 0.25 and 1, not \"" + text + "\"";
     }
   }
+  // --autoplay [win|shoot-human|idle]: the goal is optional; anything else that is not a
+  // flag or a command in its place is a mistyped goal.
+  void Autoplay(CommandLine& o) {
+    o.autoplay = true;
+    if (i_ >= args_.size() || args_[i_].starts_with("--") || args_[i_] == "save") return;
+    const std::string goal = args_[i_++];
+    if (goal == "win") o.autoplayGoal = CommandLine::AutoplayGoal::Win;
+    else if (goal == "shoot-human") o.autoplayGoal = CommandLine::AutoplayGoal::ShootHuman;
+    else if (goal == "idle") o.autoplayGoal = CommandLine::AutoplayGoal::Idle;
+    else error_ = "--autoplay takes win, shoot-human or idle, not \"" + goal + "\"";
+  }
   void Save(CommandLine& o) {
     std::string verb = Value("save");
     if (!error_.empty()) return;
@@ -157,7 +170,8 @@ Usage: duskridge [options]
 Options:
   --help               show this text
   --headless           run without a window or a sound device
-  --autoplay           let the built-in player drive the game
+  --autoplay [GOAL]    let the built-in player drive the game; in a mission GOAL is win
+                       (the default), shoot-human or idle (wait until an enemy kills a human)
   --missions N         missions the autoplay player plays (1 to 10000, default 1)
   --seed N             seed the game's random source
   --scene N|NAME       start in this scene (build index or name, e.g. gallery, sandbox)
@@ -166,6 +180,8 @@ Options:
                        no such map or level
   --frames N           stop after N frames
   --screenshot FILE    render offscreen and write the last frame as PNG
+  --shots DIR          with --autoplay: write DIR/NN-<moment>.png at each moment of a mission
+                       (opening, gameplay, scoped, bullet-camera, radar, pause, completed, failed)
   --windowed           open in a window
   --fullscreen         open full screen
   --stats              print frame timings (mean, worst, p99) every second and for the run

@@ -17,9 +17,14 @@ struct MissionPick {
 
 struct CommandLine {
   enum class Command { Play, Help, ValidateContent, DumpScene, SaveShow, SaveExport, SaveImport };
+  // What the autoplay player sets out to do in a mission: win it, shoot a human, or
+  // stand by until an enemy kills one.
+  enum class AutoplayGoal { Win, ShootHuman, Idle };
   Command command = Command::Play;
   bool headless = false;
   bool autoplay = false;
+  AutoplayGoal autoplayGoal = AutoplayGoal::Win;
+  std::string shotsDir;  // the autoplay's pictures of each moment of a mission; empty: none
   bool windowed = false;
   bool fullscreen = false;
   bool stats = false;

@@ -33,6 +33,25 @@ TEST(CommandLineTest, MissionNamesAMapAndALevel) {
   EXPECT_FALSE(Parse({"--headless"}).options.mission);
 }
 
+TEST(CommandLineTest, AutoplayGoalIsOptional) {
+  using Goal = CommandLine::AutoplayGoal;
+  struct Case {
+    std::vector<std::string> args;
+    Goal goal;
+  };
+  for (const Case& c : std::vector<Case>{{{"--autoplay"}, Goal::Win},
+                                         {{"--autoplay", "--headless"}, Goal::Win},
+                                         {{"--autoplay", "win"}, Goal::Win},
+                                         {{"--autoplay", "shoot-human", "--headless"}, Goal::ShootHuman},
+                                         {{"--autoplay", "idle"}, Goal::Idle}}) {
+    const auto p = Parse(c.args);
+    ASSERT_EQ(p.error, "") << c.args.back();
+    EXPECT_TRUE(p.options.autoplay);
+    EXPECT_EQ(p.options.autoplayGoal, c.goal) << c.args.back();
+  }
+  EXPECT_EQ(Parse({"--autoplay", "--shots", "pics"}).options.shotsDir, "pics");
+}
+
 TEST(CommandLineTest, SaveVerbsAndTools) {
   EXPECT_EQ(Parse({"save", "show"}).options.command, CommandLine::Command::SaveShow);
   auto exp = Parse({"--data-dir", "d", "save", "export", "rec.xml"});
@@ -86,6 +105,9 @@ TEST(CommandLineTest, RefusesWhatMakesNoSense) {
                                          {{"--mission", "-1:0"}, "--mission needs MAP:LEVEL"},
                                          {{"--mission", "0:1:2"}, "--mission needs MAP:LEVEL"},
                                          {{"--mission", "0:0", "--scene", "menu"}, "--mission and --scene"},
+                                         {{"--autoplay", "lose"}, "--autoplay takes win, shoot-human or idle"},
+                                         {{"--shots", "pics"}, "--shots needs --autoplay"},
+                                         {{"--autoplay", "--shots"}, "--shots needs a value"},
                                          {{"--bogus"}, "--bogus"}}) {
     const std::string error = Parse(c.args).error;
     EXPECT_NE(error.find(c.namedInError), std::string::npos) << c.args[0] << ": \"" << error << "\"";
