@@ -71,7 +71,7 @@ bool HasDisplayServer() {
 DisplayOptions DisplayOptionsFor(const RunOptions& options) {
   DisplayOptions d;
   d.headless = options.headless;
-  d.offscreen = !options.screenshot.empty() && !HasDisplayServer();
+  d.offscreen = (!options.screenshot.empty() || options.pictures) && !HasDisplayServer();
   d.fullscreen = options.fullscreen && !options.windowed;
   d.width = options.width;
   d.height = options.height;
@@ -97,8 +97,8 @@ int RunFrames(Engine& engine, const RunOptions& options) {
   FrameStats stats;
 
   const bool wantsScreenshot = !options.screenshot.empty();
-  // A screenshot run draws its frames whatever the desktop's focus does.
-  const bool followsFocus = !wantsScreenshot;
+  // A run that takes pictures draws its frames whatever the desktop's focus does.
+  const bool followsFocus = !wantsScreenshot && !options.pictures;
   const int frames = options.frames < 0 && wantsScreenshot ? 1 : options.frames;
   bool screenshotWritten = false;
   const Clock::time_point runStart = Clock::now();
@@ -111,6 +111,7 @@ int RunFrames(Engine& engine, const RunOptions& options) {
     const float dt = options.fixedDt > 0.0f ? options.fixedDt : static_cast<float>(Milliseconds(last, now) / 1000.0);
     last = now;
     engine.Step(dt, !display->headless());
+    if (options.afterStep) options.afterStep(*display);
 
     const bool finished = options.finished && options.finished();
     const bool lastFrame = finished || engine.quitRequested() || (frames >= 0 && frame + 1 >= frames);

@@ -1,0 +1,305 @@
+#include "app/MissionAutoplay.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace {
+
+constexpr int kOpeningPictureFrame = 30;  // half a second into the flight over the level
+constexpr int kSkipFrame = 32;
+constexpr int kSkipRetryFrames = 20;
+constexpr int kFramesBeforeBodyShots = 45;  // then a body shot will do while the head sways away
+constexpr int kFramesBetweenTriggerPulls = 2;
+constexpr int kFramesBetweenReloadPresses = 30;
+constexpr int kFramesForPanel = 600;  // how long the end panel may take to come up
+constexpr int kFramesToLeave = 600;
+constexpr int kFramesToFindAMission = 3000;
+constexpr float kPictureAimDegrees = 1.0f;
+
+const MissionView::Character* Find(const std::vector<MissionView::Character>& characters, const Entity* entity) {
+  for (const auto& c : characters) {
+    if (c.entity.Get() == entity) return &c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+MissionAutoplay::MissionAutoplay(Settings settings)
+    : settings_(std::move(settings)), pictures_(settings_.picturesFolder) {}
+
+void MissionAutoplay::BeforeFrame() {
+  if (finished_) return;
+  hands_.BeginFrame();
+  const MissionView view = LookAtMission();
+  ++framesInPhase_;
+  switch (phase_) {
+    case Phase::OutsideMission:
+      if (view.inMission) Begin(view);
+      else OutsideMission();
+      break;
+    case Phase::Opening: Opening(view); break;
+    case Phase::Playing: Playing(view); break;
+    case Phase::Ending: Ending(view); break;
+    case Phase::Leaving: Leaving(view); break;
+  }
+}
+
+void MissionAutoplay::Begin(const MissionView& view) {
+  outcome_ = MissionOutcome{.map = view.map, .level = view.level, .kind = view.kind, .reason = ""};
+  startTime_ = Time::time();
+  startCash_ = view.cash;
+  startGold_ = view.gold;
+  shots_ = 0;
+  lastRounds_ = -1;
+  framesOnTarget_ = 0;
+  framesSinceTrigger_ = 0;
+  target_ = nullptr;
+  steering_.Reset();
+  tookGameplay_ = tookScoped_ = tookBulletCamera_ = false;
+  extrasStep_ = 0;
+  panelPictured_ = false;
+  phase_ = Phase::Opening;
+  framesInPhase_ = 0;
+}
+
+void MissionAutoplay::Opening(const MissionView& view) {
+  if (!view.inMission) {
+    phase_ = Phase::OutsideMission;
+    return;
+  }
+  if (view.playing || view.completed || view.failed) {
+    phase_ = Phase::Playing;
+    framesInPhase_ = 0;
+    return;
+  }
+  if (framesInPhase_ == kOpeningPictureFrame) pictures_.Take("opening");
+  if (framesInPhase_ == kSkipFrame) hands_.TapKey(KeyCode::Space);
+  if (framesInPhase_ > kSkipFrame && (framesInPhase_ - kSkipFrame) % kSkipRetryFrames == 0) {
+    hands_.PressControlCalling("SkipCenimatic");
+  }
+}
+
+void MissionAutoplay::Playing(const MissionView& view) {
+  if (!view.inMission) {
+    phase_ = Phase::OutsideMission;
+    return;
+  }
+  if (lastRounds_ >= 0 && view.roundsLeft < lastRounds_) shots_ += lastRounds_ - view.roundsLeft;
+  lastRounds_ = view.roundsLeft;
+  if (view.completed || view.failed) {
+    Zoom(false);
+    phase_ = Phase::Ending;
+    framesInPhase_ = 0;
+    return;
+  }
+  if (Time::time() - startTime_ > settings_.longestMission) {
+    Finish(view);
+    return;
+  }
+  if (view.bulletCamera) {
+    // The slow-motion kill plays out on its own; a picture once the bullet is on its way.
+    if (!tookBulletCamera_ && framesInPhase_ > 0) {
+      pictures_.Take("bullet-camera");
+      tookBulletCamera_ = true;
+    }
+    return;
+  }
+  if (!tookGameplay_) {
+    if (framesInPhase_ >= 10) {
+      pictures_.Take("gameplay");
+      tookGameplay_ = true;
+    }
+    return;
+  }
+  if (pictures_.enabled() && tookScoped_ && extrasStep_ < 5) {
+    ShowTheRadarAndThePause();
+    return;
+  }
+  switch (settings_.goal) {
+    case CommandLine::AutoplayGoal::Win: Win(view); break;
+    case CommandLine::AutoplayGoal::ShootHuman: ShootHuman(view); break;
+    case CommandLine::AutoplayGoal::Idle: break;
+  }
+}
+
+void MissionAutoplay::Win(const MissionView& view) {
+  if (const MissionView::Character* target = NearestEnemy(view)) Engage(view, *target, true);
+}
+
+void MissionAutoplay::ShootHuman(const MissionView& view) {
+  const MissionView::Character* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (const auto& human : view.humans) {
+    const float d = glm::distance(view.eye, human.position);
+    if (d < best) {
+      best = d;
+      nearest = &human;
+    }
+  }
+  if (nearest) Engage(view, *nearest, false);
+}
+
+// The living enemy nearest the player that the rifle can see; the nearest at all when none
+// is in sight. A target is kept until it dies or hides.
+const MissionView::Character* MissionAutoplay::NearestEnemy(const MissionView& view) {
+  if (const MissionView::Character* kept = Find(view.enemies, target_.Get())) {
+    const SightLine sight = LookAlong(view, view.eye, kept->aimPoint - view.eye);
+    if (sight.character == kept->entity.Get() || framesOnTarget_ % 60 != 59) return kept;
+  }
+  const MissionView::Character* nearest = nullptr;
+  const MissionView::Character* nearestInSight = nullptr;
+  float best = std::numeric_limits<float>::max(), bestInSight = best;
+  for (const auto& enemy : view.enemies) {
+    const float d = glm::distance(view.eye, enemy.position);
+    if (d < best) {
+      best = d;
+      nearest = &enemy;
+    }
+    if (d < bestInSight && LookAlong(view, view.eye, enemy.aimPoint - view.eye).character == enemy.entity.Get()) {
+      bestInSight = d;
+      nearestInSight = &enemy;
+    }
+  }
+  const MissionView::Character* chosen = nearestInSight ? nearestInSight : nearest;
+  if (chosen && chosen->entity.Get() != target_.Get()) {
+    target_ = chosen->entity.Get();
+    framesOnTarget_ = 0;
+  }
+  return chosen;
+}
+
+void MissionAutoplay::Engage(const MissionView& view, const MissionView::Character& target, bool wantEnemy) {
+  if (!view.hasCamera) return;
+  Zoom(true);
+  ++framesOnTarget_;
+  ++framesSinceTrigger_;
+  if (view.roundsLeft <= 0) {
+    if (!view.reloading && framesSinceTrigger_ >= kFramesBetweenReloadPresses) {
+      hands_.TapKey(KeyCode::R);
+      framesSinceTrigger_ = 0;
+    }
+    steering_.Reset();
+    hands_.Look(steering_.Step(view.eye, view.forward, target.aimPoint));
+    return;
+  }
+  const SightLine sight = LookAlong(view, view.eye, view.forward);
+  const bool onTarget = wantEnemy ? sight.enemy && (sight.head || framesOnTarget_ > kFramesBeforeBodyShots)
+                                  : sight.character && !sight.enemy;
+  if (!tookScoped_ && view.zoomed && AimErrorDegrees(view.eye, view.forward, target.aimPoint) < kPictureAimDegrees) {
+    pictures_.Take("scoped");
+    tookScoped_ = true;
+    return;
+  }
+  if (onTarget && view.zoomed && !view.reloading && framesSinceTrigger_ >= kFramesBetweenTriggerPulls) {
+    // Hold still on the shot's frame: the ray just checked is the one the rifle fires.
+    steering_.Reset();
+    hands_.TapButton(0);
+    framesSinceTrigger_ = 0;
+    return;
+  }
+  hands_.Look(steering_.Step(view.eye, view.forward, target.aimPoint));
+}
+
+void MissionAutoplay::Zoom(bool on) {
+  if (zoomHeld_ == on) return;
+  hands_.HoldButton(1, on);
+  zoomHeld_ = on;
+}
+
+// With pictures on, the radar and the pause panel are used once so they can be seen.
+void MissionAutoplay::ShowTheRadarAndThePause() {
+  ++framesInExtras_;
+  switch (extrasStep_) {
+    case 0:
+      hands_.TapKey(KeyCode::E);
+      extrasStep_ = 1;
+      framesInExtras_ = 0;
+      break;
+    case 1:
+      if (framesInExtras_ == 10) {
+        pictures_.Take("radar");
+        extrasStep_ = 2;
+        framesInExtras_ = 0;
+      }
+      break;
+    case 2:
+      if (hands_.PressControlCalling("CloseRadarErrorPanel")) break;
+      Zoom(false);
+      hands_.TapKey(KeyCode::Escape);
+      extrasStep_ = 3;
+      framesInExtras_ = 0;
+      break;
+    case 3:
+      if (FindControlCalling("LevelResume") || framesInExtras_ > 60) {
+        pictures_.Take("pause");
+        extrasStep_ = 4;
+      }
+      break;
+    case 4:
+      if (!hands_.PressControlCalling("LevelResume")) hands_.TapKey(KeyCode::Escape);
+      extrasStep_ = 5;
+      break;
+  }
+}
+
+void MissionAutoplay::Ending(const MissionView& view) {
+  const bool panelUp = FindControlCalling("MainMenu") != nullptr;
+  if (!panelUp && framesInPhase_ < kFramesForPanel) return;
+  // The panel is up: its picture, then (next frame) the line and Main Menu.
+  if (!panelPictured_) {
+    pictures_.Take(view.completed ? "completed" : "failed");
+    panelPictured_ = true;
+    return;
+  }
+  Finish(view);
+}
+
+void MissionAutoplay::Finish(const MissionView& view) {
+  outcome_.time = Time::time() - startTime_;
+  outcome_.killed = view.killed;
+  outcome_.zombies = view.killed + view.zombiesLeft;
+  outcome_.headshots = view.headshots;
+  outcome_.humans = view.humansAlive;
+  outcome_.shots = shots_;
+  outcome_.cash = view.cash - startCash_;
+  outcome_.gold = view.gold - startGold_;
+  if (view.completed) outcome_.result = MissionOutcome::Result::Completed;
+  else if (view.failed) outcome_.result = MissionOutcome::Result::Failed;
+  else outcome_.result = MissionOutcome::Result::Unfinished;
+  outcome_.reason = view.failed ? view.failReason : "";
+  if (outcome_.result == MissionOutcome::Result::Unfinished) {
+    outcome_.reason = "no end after " + std::to_string(static_cast<int>(settings_.longestMission)) + " s";
+    allEnded_ = false;
+  }
+  settings_.print(MissionLine(outcome_));
+  Zoom(false);
+  const bool left = hands_.PressControlCalling("MainMenu");
+  phase_ = Phase::Leaving;
+  framesInPhase_ = 0;
+  if (!left) finished_ = true;  // no way back to the menu: the run ends here
+}
+
+void MissionAutoplay::Leaving(const MissionView& view) {
+  if (view.inMission && framesInPhase_ < kFramesToLeave) return;
+  ++played_;
+  if (view.inMission || played_ >= settings_.missions) {
+    finished_ = true;
+    return;
+  }
+  phase_ = Phase::OutsideMission;
+  framesInPhase_ = 0;
+}
+
+void MissionAutoplay::OutsideMission() {
+  if (framesInPhase_ > kFramesToFindAMission) {
+    settings_.print("autoplay: no mission started");
+    allEnded_ = false;
+    finished_ = true;
+    return;
+  }
+  if (framesInPhase_ % 30 == 29) hands_.PressControlCalling("Play");
+}
