@@ -1,0 +1,139 @@
+// Mission frames with the game's own characters: enemies (behaviour, health, sounds,
+// animator, agent, hit colliders, health bars, cash markers) chasing humans (trigger
+// spheres, markers) on a baked navmesh, for the enemy counts given as arguments. Reported
+// per enemy: the mean and worst processor time of a steady window, the worst frame over
+// the mean, and the allocations a steady frame makes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "engine/all/EngineTypes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/all/GameTypes.h"
+#include "game/characters/NPCAI.h"
+#include "game/characters/NPCAIManager.h"
+#include "platform/random/Random.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+// Enemies wait a few seconds before they chase; the window starts once all of them run.
+constexpr int kWarmUpFrames = 480;
+constexpr int kMeasuredFrames = 300;
+// The horde starts this far from its humans, so no human is reached within the window.
+constexpr float kHordeDistance = 70.0f;
+constexpr float kSquareMetresPerEnemy = 12.0f;
+
+const char* const kEnemies[] = {"prefabs/characters/zombie_walker.json", "prefabs/characters/zombie_worker.json",
+                                "prefabs/characters/zombie_townsfolk.json", "prefabs/characters/wolf.json",
+                                "prefabs/characters/boar.json"};
+const char* const kHuman = "prefabs/characters/human_farmer.json";
+
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void RegisterOnce() {
+  static const bool registered = [] {
+    RegisterEngineTypes();
+    RegisterGameTypes();
+    return true;
+  }();
+  (void)registered;
+}
+
+// A field big enough for the horde, humans at one end, enemies spread at the other.
+void BuildMission(int enemies) {
+  const float depth = std::sqrt(kSquareMetresPerEnemy * enemies);
+  const float size = kHordeDistance + depth + 20.0f;
+  Entity* ground = CreateEntity("Ground");
+  ground->Add<NavMeshSurface>()->size = {size, 1.0f, size};
+  auto* floor = ground->Add<BoxCollider>();
+  floor->SetSize({size, 0.2f, size});
+  floor->SetCenter({0, -0.1f, 0});
+
+  const float humansAt = -size * 0.5f + 5.0f;
+  const auto human = Assets::Load<Prefab>(kHuman);
+  std::vector<Entity*> humans;
+  for (int i = 0; i < std::max(1, enemies / 10); ++i) {
+    const float x = (static_cast<float>(i % 20) - 10.0f) * 2.0f;
+    humans.push_back(Instantiate(*human, {x, 0.0f, humansAt}, glm::quat(1, 0, 0, 0)));
+  }
+  // The horde wakes once every enemy knows its human, as a level's file sets them.
+  Entity* horde = CreateEntity("Horde");
+  horde->SetActive(false);
+  platform::Random random(11);
+  const float half = size * 0.5f - 5.0f;
+  for (int i = 0; i < enemies; ++i) {
+    const auto prefab = Assets::Load<Prefab>(kEnemies[i % std::size(kEnemies)]);
+    const glm::vec3 at(random.Range(-half, half), 0.0f, humansAt + kHordeDistance + random.Range(0.0f, depth));
+    Entity* enemy = Instantiate(*prefab, at, glm::quat(1, 0, 0, 0), horde);
+    enemy->Get<NPCAI>()->actualTarget = humans[i % humans.size()];
+  }
+  horde->SetActive(true);
+  CreateEntity("NPCAIManager")->Add<NPCAIManager>();
+}
+
+void MissionFrame(benchmark::State& state) {
+  RegisterOnce();
+  AudioSystem::UseNullBackend();
+  Engine engine(Engine::Options{.assetsRoot = DR_SOURCE_DIR "/assets"});
+  InstallEngineServices(engine);
+  const int enemies = static_cast<int>(state.range(0));
+  BuildMission(enemies);
+  engine.System<NavigationSystem>().Bake(SceneManager::GetActiveScene());
+  for (int i = 0; i < kWarmUpFrames; ++i) engine.Step(kDt, false);
+  double total = 0.0, worst = 0.0;
+  int64_t allocations = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    AllocationCounter counter;
+    const double start = ThreadSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
+    engine.Step(kDt, false);
+    const double seconds = ThreadSeconds() - start;
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
+    allocations += counter.count();
+    total += seconds;
+    worst = std::max(worst, seconds);
+    ++frames;
+  }
+  state.counters["mean_us_per_enemy"] = total / frames * 1e6 / enemies;
+  state.counters["worst_us_per_enemy"] = worst * 1e6 / enemies;
+  state.counters["worst_over_mean"] = worst / (total / frames);
+  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+  int chasing = 0;
+  for (const NPCAI* enemy : FindObjectsOfType<NPCAI>()) {
+    if (enemy->IsEnemy() && enemy->agent && glm::length(enemy->agent->velocity()) > 0.2f) ++chasing;
+  }
+  state.counters["chasing_share"] = static_cast<double>(chasing) / enemies;
+}
+
+}  // namespace
+
+BENCHMARK(MissionFrame)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
