@@ -38,7 +38,7 @@ struct CommandLine {
   std::string assetsDir;  // empty: found beside the program (see AssetsLocation.h)
   float fixedDt = 0.0f;
   float renderScale = 1.0f;  // fraction of the window's size the 3D view is drawn at
-  std::string file;  // save export/import
+  std::string file;          // save export/import
 };
 
 struct ParsedCommandLine {

@@ -58,8 +58,8 @@ std::string CheckCommandLineTargets(const CommandLine& options) {
   const char* saveFlag = options.command == CommandLine::Command::SaveExport ? "save export" : "save import";
   for (const std::string& problem :
        {CheckScene(sceneFlag, options.scene), CheckMission(options.mission), CheckDataFolder(options.dataDir),
-        CheckShotsFolder(options.shotsDir),
-        CheckFile("--screenshot", options.screenshot), CheckFile(saveFlag, options.file)}) {
+        CheckShotsFolder(options.shotsDir), CheckFile("--screenshot", options.screenshot),
+        CheckFile(saveFlag, options.file)}) {
     if (!problem.empty()) return problem;
   }
   return {};

@@ -11,11 +11,11 @@ struct RunOptions {
   bool headless = false;  // no window, no GL, nothing drawn
   bool windowed = false;  // a window even where fullscreen is the default
   bool fullscreen = false;
-  bool stats = false;      // frame timings on stdout: a line a second and one for the run
-  int frames = -1;         // stop after this many frames; -1 runs until closed (one frame with a screenshot)
-  std::string screenshot;  // write the last frame here as PNG (offscreen when there is no display)
-  bool pictures = false;   // something takes pictures of frames (afterStep): draw them even without a display
-  float fixedDt = 0.0f;    // seconds per frame; 0 follows the wall clock
+  bool stats = false;        // frame timings on stdout: a line a second and one for the run
+  int frames = -1;           // stop after this many frames; -1 runs until closed (one frame with a screenshot)
+  std::string screenshot;    // write the last frame here as PNG (offscreen when there is no display)
+  bool pictures = false;     // something takes pictures of frames (afterStep): draw them even without a display
+  float fixedDt = 0.0f;      // seconds per frame; 0 follows the wall clock
   float renderScale = 1.0f;  // the 3D view's fraction of the window
   int width = 1280;
   int height = 720;

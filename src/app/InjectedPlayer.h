@@ -6,7 +6,7 @@
 
 #include "engine/input/KeyCode.h"
 
-class Button;
+class Entity;
 
 // The autoplay player's hands: everything it does goes through the same input calls a
 // person's keys, mouse and fingers make. A tap (key or button) is pressed on one frame and
@@ -21,9 +21,13 @@ class InjectedPlayer {
   void HoldButton(int button, bool down);
   void TapButton(int button);
   void Look(glm::vec2 delta);
+  // The shooter's two buttons: with the pointer captured for mouse look, the mouse's left
+  // (fire) and right (zoom toggle) buttons; otherwise a finger on the on-screen control.
+  void Fire();
+  void ToggleZoom();
   // Moves the pointer onto the button and taps there; false when no such control is
   // on screen.
-  bool Press(const Button& button);
+  bool Press(const Entity& element);
   // Presses the on-screen control whose click calls `operation` (e.g. "MainMenu").
   bool PressControlCalling(std::string_view operation);
 
@@ -32,6 +36,7 @@ class InjectedPlayer {
   int buttonToRelease_ = -1;
 };
 
-// The active, interactable, on-screen button whose click listeners (as written in the
-// scene) call `operation`; null when there is none.
-Button* FindControlCalling(std::string_view operation);
+// The on-screen element whose press calls `operation` through the listeners written in the
+// scene (a button's click, an on-screen control's press), shown and usable; null when
+// there is none.
+Entity* FindControlCalling(std::string_view operation);

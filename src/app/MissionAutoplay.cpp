@@ -14,6 +14,7 @@ constexpr int kSkipRetryFrames = 20;
 constexpr int kFramesBeforeBodyShots = 45;  // then a body shot will do while the head sways away
 constexpr int kFramesBetweenTriggerPulls = 2;
 constexpr int kFramesBetweenReloadPresses = 30;
+constexpr int kFramesBetweenZoomPresses = 10;
 constexpr int kFramesForPanel = 600;  // how long the end panel may take to come up
 constexpr int kFramesToLeave = 600;
 constexpr int kFramesToFindAMission = 3000;
@@ -54,7 +55,7 @@ void MissionAutoplay::Begin(const MissionView& view) {
   startCash_ = view.cash;
   startGold_ = view.gold;
   shots_ = 0;
-  lastRounds_ = -1;
+  lastShotsFired_ = -1;
   framesOnTarget_ = 0;
   framesSinceTrigger_ = 0;
   target_ = nullptr;
@@ -88,10 +89,9 @@ void MissionAutoplay::Playing(const MissionView& view) {
     phase_ = Phase::OutsideMission;
     return;
   }
-  if (lastRounds_ >= 0 && view.roundsLeft < lastRounds_) shots_ += lastRounds_ - view.roundsLeft;
-  lastRounds_ = view.roundsLeft;
+  if (lastShotsFired_ >= 0 && view.shotsFired > lastShotsFired_) shots_ += view.shotsFired - lastShotsFired_;
+  lastShotsFired_ = view.shotsFired;
   if (view.completed || view.failed) {
-    Zoom(false);
     phase_ = Phase::Ending;
     framesInPhase_ = 0;
     return;
@@ -174,7 +174,7 @@ const MissionView::Character* MissionAutoplay::NearestEnemy(const MissionView& v
 
 void MissionAutoplay::Engage(const MissionView& view, const MissionView::Character& target, bool wantEnemy) {
   if (!view.hasCamera) return;
-  Zoom(true);
+  Zoom(view, true);
   ++framesOnTarget_;
   ++framesSinceTrigger_;
   if (view.roundsLeft <= 0) {
@@ -194,20 +194,23 @@ void MissionAutoplay::Engage(const MissionView& view, const MissionView::Charact
     tookScoped_ = true;
     return;
   }
-  if (onTarget && view.zoomed && !view.reloading && framesSinceTrigger_ >= kFramesBetweenTriggerPulls) {
+  if (onTarget && view.zoomed && view.readyToFire && framesSinceTrigger_ >= kFramesBetweenTriggerPulls) {
     // Hold still on the shot's frame: the ray just checked is the one the rifle fires.
     steering_.Reset();
-    hands_.TapButton(0);
+    hands_.Fire();
     framesSinceTrigger_ = 0;
     return;
   }
   hands_.Look(steering_.Step(view.eye, view.forward, target.aimPoint));
 }
 
-void MissionAutoplay::Zoom(bool on) {
-  if (zoomHeld_ == on) return;
-  hands_.HoldButton(1, on);
-  zoomHeld_ = on;
+// The zoom is a toggle: pressed again whenever the scope is not as wanted, once the last
+// press has had time to show.
+void MissionAutoplay::Zoom(const MissionView& view, bool on) {
+  ++framesSinceZoomPress_;
+  if (view.zoomed == on || framesSinceZoomPress_ < kFramesBetweenZoomPresses) return;
+  hands_.ToggleZoom();
+  framesSinceZoomPress_ = 0;
 }
 
 // With pictures on, the radar and the pause panel are used once so they can be seen.
@@ -228,7 +231,6 @@ void MissionAutoplay::ShowTheRadarAndThePause() {
       break;
     case 2:
       if (hands_.PressControlCalling("CloseRadarErrorPanel")) break;
-      Zoom(false);
       hands_.TapKey(KeyCode::Escape);
       extrasStep_ = 3;
       framesInExtras_ = 0;
@@ -276,7 +278,6 @@ void MissionAutoplay::Finish(const MissionView& view) {
     allEnded_ = false;
   }
   settings_.print(MissionLine(outcome_));
-  Zoom(false);
   const bool left = hands_.PressControlCalling("MainMenu");
   phase_ = Phase::Leaving;
   framesInPhase_ = 0;

@@ -53,7 +53,7 @@ class MissionAutoplay {
   const MissionView::Character* NearestEnemy(const MissionView& view);
   void ShowTheRadarAndThePause();
   void Finish(const MissionView& view);
-  void Zoom(bool on);
+  void Zoom(const MissionView& view, bool on);
 
   Settings settings_;
   InjectedPlayer hands_;
@@ -67,10 +67,10 @@ class MissionAutoplay {
   int zombiesAtStart_ = 0;
   int framesInPhase_ = 0;
   int shots_ = 0;
-  int lastRounds_ = -1;
+  int lastShotsFired_ = -1;
   int framesSinceTrigger_ = 0;
   int framesOnTarget_ = 0;
-  bool zoomHeld_ = false;
+  int framesSinceZoomPress_ = 0;
   Ref<Entity> target_;
   // Pictures of this mission.
   bool tookGameplay_ = false;

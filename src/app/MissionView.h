@@ -38,6 +38,8 @@ struct MissionView {
   float range = 1000.0f;
   uint32_t hitLayers = ~0u;
   int roundsLeft = 0;
+  int shotsFired = 0;  // by the weapon in hand, since it was made
+  bool readyToFire = false;
   bool reloading = false;
   bool zoomed = false;
   std::vector<Character> enemies;  // alive

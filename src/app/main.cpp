@@ -9,6 +9,7 @@
 #include "app/CommandLineTargets.h"
 #include "app/FrameLoop.h"
 #include "app/GameSetup.h"
+#include "app/MissionAutoplay.h"
 #include "engine/all/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ContentError.h"
@@ -67,23 +68,44 @@ int RefuseArguments(const std::string& problem) {
   return 2;
 }
 
+// The mission player drives runs that start in the game's own scenes (the build list);
+// a scene outside it (the sandbox, the gallery) keeps its own demo player.
+bool PlaysMissions(const CommandLine& options, const std::string& scene) {
+  if (!options.autoplay) return false;
+  if (scene.empty()) return true;
+  const std::string path = ScenePathOf(scene);
+  for (int i = 0; i < SceneManager::sceneCountInBuildSettings(); ++i) {
+    if (SceneManager::ScenePathByBuildIndex(i) == path) return true;
+  }
+  return false;
+}
+
+std::unique_ptr<MissionAutoplay> MakeMissionPlayer(const CommandLine& options, const std::string& scene) {
+  if (!PlaysMissions(options, scene)) return nullptr;
+  return std::make_unique<MissionAutoplay>(
+      MissionAutoplay::Settings{.goal = options.autoplayGoal,
+                                .missions = options.missions,
+                                .picturesFolder = options.shotsDir,
+                                .print = [](const std::string& line) { std::cout << line << std::endl; }});
+}
+
 int PlayCommand(Engine& engine, const CommandLine& options, const std::string& notSaved) {
   if (options.seed) platform::DefaultRandom().Seed(*options.seed);
-  if (options.autoplay) {
-    std::cout << "duskridge: the autoplay player arrives with the missions; running the scene without it "
-                 "for now.\n";
-  }
   if (options.mission) MissionChoice::ChooseCampaignLevel(options.mission->map, options.mission->level);
   const std::string scene =
       options.mission ? std::to_string(MissionChoice::SceneIndexOf(options.mission->map)) : options.scene;
   if (!LoadStartScene(scene)) return 1;
+  const std::unique_ptr<MissionAutoplay> player = MakeMissionPlayer(options, scene);
   if (!notSaved.empty()) UnsavedProgressNotice::ReportFailedWrite(notSaved);
   RunOptions run;
-  run.headless = options.headless;
+  // Pictures need frames drawn: offscreen when there is no window.
+  run.headless = options.headless && options.shotsDir.empty();
+  run.pictures = !options.shotsDir.empty();
   run.windowed = options.windowed;
   run.fullscreen = options.fullscreen;
   run.stats = options.stats;
-  run.frames = options.frames >= 0 ? options.frames : (options.headless && options.autoplay ? 600 : -1);
+  const bool demoAutoplay = options.autoplay && !player;
+  run.frames = options.frames >= 0 ? options.frames : (options.headless && demoAutoplay ? 600 : -1);
   run.screenshot = options.screenshot;
   // Headless frames come as fast as the machine goes; give each one a display frame's worth of game time.
   run.fixedDt = options.fixedDt > 0.0f ? options.fixedDt : (options.headless ? 1.0f / 60.0f : 0.0f);
@@ -96,12 +118,21 @@ int PlayCommand(Engine& engine, const CommandLine& options, const std::string& n
     };
     SdlInput::StartGamepads();
   }
+  if (player) {
+    run.beforeFrame = [player = player.get(), window = run.beforeFrame] {
+      if (window) window();
+      player->BeforeFrame();
+    };
+    run.afterStep = [player = player.get()](const Display& display) { player->AfterStep(display); };
+    run.finished = [player = player.get()] { return player->finished(); };
+  }
   const int result = RunFrames(engine, run);
   SdlInput::StopGamepads();
   if (options.headless) {
     std::cout << "duskridge: ran " << Time::frameCount() << " frames headless in scene \""
               << SceneManager::GetActiveScene().name << "\"\n";
   }
+  if (result == 0 && player && !player->allEnded()) return 1;
   return result;
 }
 
