@@ -26,6 +26,8 @@
 #include "game/all/GameTypes.h"
 #include "game/characters/NPCAI.h"
 #include "game/characters/NPCAIManager.h"
+#include "game/mission/GameManager.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
 #include "support/AllocationCounter.h"
 
@@ -43,6 +45,7 @@ const char* const kEnemies[] = {"prefabs/characters/zombie_walker.json", "prefab
                                 "prefabs/characters/zombie_townsfolk.json", "prefabs/characters/wolf.json",
                                 "prefabs/characters/boar.json"};
 const char* const kHuman = "prefabs/characters/human_farmer.json";
+const char* const kBenchData = "/tmp/duskridge-bench-data";
 
 double ThreadSeconds() {
   timespec now{};
@@ -126,8 +129,38 @@ void MissionFrame(benchmark::State& state) {
   state.counters["chasing_share"] = static_cast<double>(chasing) / enemies;
 }
 
+// A mission scene from the request to its first frame: reading and parsing the file and
+// baking its navmesh on the loading worker, activation, then the controller's first frame
+// spawning the level and placing the player. Wall time, since part of it runs on the worker.
+void MissionSceneLoad(benchmark::State& state) {
+  RegisterOnce();
+  AudioSystem::UseNullBackend();
+  const int map = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Engine engine(Engine::Options{.assetsRoot = DR_SOURCE_DIR "/assets", .dataFolder = kBenchData});
+    InstallEngineServices(engine);
+    engine.SetPrefs(platform::MakeMemoryPreferenceStore());
+    SceneManager::LoadScene(1);
+    engine.Step(kDt, false);
+    state.ResumeTiming();
+    const auto load = SceneManager::LoadSceneAsync(2 + map);
+    while (SceneManager::GetActiveScene().buildIndex != 2 + map) engine.Step(kDt, false);
+    engine.Step(kDt, false);
+    state.PauseTiming();
+    const bool spawned = FindObjectOfType<GameManager>() && !FindEntitiesWithTag("Zombie").empty();
+    engine.Shutdown();
+    if (!spawned) {
+      state.SkipWithError("the mission scene spawned no level");
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
+BENCHMARK(MissionSceneLoad)->DenseRange(0, 2)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(MissionFrame)
     ->Arg(50)
     ->Arg(500)

@@ -19,6 +19,7 @@ constexpr int kFramesForPanel = 600;  // how long the end panel may take to come
 constexpr int kFramesToLeave = 600;
 constexpr int kFramesToFindAMission = 3000;
 constexpr float kPictureAimDegrees = 1.0f;
+constexpr float kFramesPerGameSecond = 120.0f;  // twice a headless run's, for frozen stretches
 
 const MissionView::Character* Find(const std::vector<MissionView::Character>& characters, const Entity* entity) {
   for (const auto& c : characters) {
@@ -42,8 +43,17 @@ void MissionAutoplay::BeforeFrame() {
       if (view.inMission) Begin(view);
       else OutsideMission();
       break;
-    case Phase::Opening: Opening(view); break;
-    case Phase::Playing: Playing(view); break;
+    case Phase::Opening:
+    case Phase::Playing:
+      // Given up when its game time runs out, or its frames do while time stands still.
+      if (view.inMission && (Time::time() - startTime_ > settings_.longestMission ||
+                             ++framesInMission_ > kFramesPerGameSecond * settings_.longestMission)) {
+        Finish(view);
+        break;
+      }
+      if (phase_ == Phase::Opening) Opening(view);
+      else Playing(view);
+      break;
     case Phase::Ending: Ending(view); break;
     case Phase::Leaving: Leaving(view); break;
   }
@@ -52,6 +62,7 @@ void MissionAutoplay::BeforeFrame() {
 void MissionAutoplay::Begin(const MissionView& view) {
   outcome_ = MissionOutcome{.map = view.map, .level = view.level, .kind = view.kind, .reason = ""};
   startTime_ = Time::time();
+  framesInMission_ = 0;
   startCash_ = view.cash;
   startGold_ = view.gold;
   shots_ = 0;
@@ -94,10 +105,6 @@ void MissionAutoplay::Playing(const MissionView& view) {
   if (view.completed || view.failed) {
     phase_ = Phase::Ending;
     framesInPhase_ = 0;
-    return;
-  }
-  if (Time::time() - startTime_ > settings_.longestMission) {
-    Finish(view);
     return;
   }
   if (view.bulletCamera) {

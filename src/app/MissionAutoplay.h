@@ -66,6 +66,7 @@ class MissionAutoplay {
   int startGold_ = 0;
   int zombiesAtStart_ = 0;
   int framesInPhase_ = 0;
+  int framesInMission_ = 0;
   int shots_ = 0;
   int lastShotsFired_ = -1;
   int framesSinceTrigger_ = 0;
