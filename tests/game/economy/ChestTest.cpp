@@ -2,16 +2,21 @@
 
 #include <set>
 
+#include "engine/all/EngineTypes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Assets.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreFixture.h"
 #include "game/core/Helper.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/ChestBox.h"
 #include "game/economy/ChestBoxManager.h"
+#include "game/economy/EconomyTypes.h"
 #include "platform/random/Random.h"
 
 namespace {
@@ -130,6 +135,37 @@ TEST_F(ChestSpots, PlacesOneChestAQuarterMetreAboveADrawnSpot) {
 TEST_F(ChestSpots, NoSpotsNoChest) {
   ManagerWithSpots(0);
   EXPECT_TRUE(FindObjectsOfType<ChestBox>().empty());
+}
+
+class ShippedChest : public Chest {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterEngineTypes();
+    RegisterEconomyTypes();
+    AudioSystem::UseNullBackend();
+  }
+  ShippedChest() { InstallEngineServices(engine); }
+};
+
+TEST_F(ShippedChest, PaysOpensAndItsCollectButtonClosesIt) {
+  Entity* chest = Instantiate(*Assets::Load<Prefab>("prefabs/chest/reward_chest.json"));
+  Run(1);
+  ChestBox& box = *chest->Get<ChestBox>();
+  ASSERT_TRUE(box.rewardedCanvas);
+  EXPECT_FALSE(box.rewardedCanvas->activeInHierarchy());
+  EXPECT_GE(box.reward, 50);
+  EXPECT_LT(box.reward, 200);
+
+  box.AddReward();
+  Run(40);
+  EXPECT_TRUE(box.rewardedCanvas->activeInHierarchy());
+  EXPECT_EQ(box.rewardText->text, std::to_string(box.reward));
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+  EXPECT_EQ(Stored().cash, box.reward);
+
+  box.rewardedCanvas->GetInChildren<Button>()->onClick.Invoke();
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FALSE(chest->activeSelf());
 }
 
 }  // namespace
