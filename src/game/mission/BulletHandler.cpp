@@ -7,8 +7,11 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routines.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/characters/DamageEffector.h"
+#include "game/mission/GameManager.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ constexpr float kNormalFixedDeltaTimeFactor = 0.02f;
 constexpr float kNormalTimeLerpSpeed = 50.0f;
 constexpr float kNormalBulletMoveSpeed = 50.0f;
 constexpr int kArrivalStage = 3;
+constexpr float kArrivalDamage = 100.0f;  // the killing blow, times the receiver's multiplier
 
 float Ease(float from, float to, float rate, float dt) {
   return glm::lerp(from, to, std::clamp(rate * dt, 0.0f, 1.0f));
@@ -79,7 +83,7 @@ void BulletHandler::Start() {
     currentTimeScale = targetTimeScale = launch.TargetTimeScale;
     SetWorldClock(launch.TargetTimeScale, launch.FixedDeltaTimeFactor);
   }
-  StartRoutine(DestroyAfterLifeTime());
+  Object::Destroy(&entity(), LifeTime);
 }
 
 void BulletHandler::Update() {
@@ -100,7 +104,9 @@ void BulletHandler::FncFireActionBullet(glm::vec3 pos, Entity* target, bool isHe
   entity().SetActive(true);
 }
 
-void BulletHandler::MoveBullet() { transform().Translate(transform().Forward() * bulletMoveSpeed * Time::deltaTime()); }
+void BulletHandler::MoveBullet() {
+  transform().Translate(glm::vec3(0.0f, 0.0f, -bulletMoveSpeed * Time::deltaTime()), Space::Self);
+}
 
 void BulletHandler::CheckDistanceRemaining() {
   ChangeTimeScale(CheckMethod3());
@@ -108,12 +114,13 @@ void BulletHandler::CheckDistanceRemaining() {
   SetWorldClock(currentTimeScale, targetFixedDeltaTimeFactor);
 }
 
-Routine BulletHandler::DestroyAfterLifeTime() {
-  co_await WaitSeconds{LifeTime};
-  Destroy(&entity());
+void BulletHandler::Arrive() {
+  GameManager::Instance().isLastEnemy = false;
+  if (!targetObject) return;
+  if (DamageEffector* receiver = targetObject->GetInChildren<DamageEffector>()) {
+    receiver->ApplyDamage(kArrivalDamage, isHeadShot);
+  }
 }
-
-void BulletHandler::Arrive() {}
 
 int BulletHandler::CheckMethod3() {
   currentDistance = glm::distance(transform().Position(), targetPosition);
@@ -175,7 +182,7 @@ void BulletHandler::EndSequence() {
   if (DestroyOnHit) {
     if (BulletMesh) BulletMesh->SetActive(false);
     if (HitEffect) HitEffect->SetActive(true);
-    StartRoutine(DelayedDestroy(DestroyDelay));
+    Routines::Start(DelayedDestroy(DestroyDelay));
   }
   if (CameraStopBulletFollowOnHit) targetBulletMoveSpeed = 0.0f;
 }

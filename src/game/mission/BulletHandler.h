@@ -74,5 +74,4 @@ class BulletHandler : public Component {
   void PlayAudio(int id);
   void PlayAnimation(int id);
   void EndSequence();
-  Routine DestroyAfterLifeTime();
 };

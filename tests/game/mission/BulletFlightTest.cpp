@@ -11,8 +11,11 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/characters/CharacterTypes.h"
+#include "game/characters/NPCHealth.h"
 #include "game/mission/BulletHandler.h"
 #include "game/mission/BulletTypes.h"
+#include "game/mission/GameManager.h"
 
 namespace {
 
@@ -42,17 +45,18 @@ class BulletFlight : public ::testing::Test {
   static void SetUpTestSuite() {
     RegisterEngineTypes();
     RegisterBulletTypes();
+    RegisterCharacterTypes();
     AudioSystem::UseNullBackend();
   }
   BulletFlight() { InstallEngineServices(engine); }
 
   // Spawns the bullet at the origin facing `target` and launches it there.
-  BulletHandler& Launch(const Json& node, glm::vec3 target) {
+  BulletHandler& Launch(const Json& node, glm::vec3 target, Entity* targetObject = nullptr) {
     prefab->root = node;
     Entity* bullet = Instantiate(*prefab, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     bullet->transform().LookAt(target);
     BulletHandler* handler = bullet->Get<BulletHandler>();
-    handler->FncFireActionBullet(target, nullptr, false);
+    handler->FncFireActionBullet(target, targetObject, targetObject != nullptr);
     return *handler;
   }
   void Run(int frames) {
@@ -104,6 +108,20 @@ TEST_F(BulletFlight, ArrivalEndsTheFlightFrozenAfterTheDestroyDelay) {
   EXPECT_FALSE(entity);
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
   EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);  // the normal step, not the slow-motion one
+}
+
+TEST_F(BulletFlight, ArrivalDealsTheKillingBlowTimesTheReceiversMultiplierOnce) {
+  prefab->root = Json::parse(R"({"name": "Zombie", "tag": "Zombie",
+    "components": [{"type": "NPCHealth", "npc": {"health": 120}}],
+    "children": [{"name": "Head", "tag": "ZombieHead", "components": [{"type": "DamageEffector", "damageMultiplyer": 1.5}]}]})");
+  Entity* zombie = Instantiate(*prefab, glm::vec3(0.0f, 0.0f, -6.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  GameManager::Instance().isLastEnemy = true;
+  BulletHandler& bullet = Launch(BulletNode(kFourStages), {0.0f, 0.0f, -6.0f}, zombie->FindChild("Head"));
+  while (bullet.timeScaleId < 4) Run(1);
+  EXPECT_FLOAT_EQ(zombie->Get<NPCHealth>()->npc.currentHealth, -30.0f);
+  EXPECT_FALSE(GameManager::Instance().isLastEnemy);
+  Run(3);  // still within reach: the blow repeats and is refused by the dead
+  EXPECT_FLOAT_EQ(zombie->Get<NPCHealth>()->npc.currentHealth, -30.0f);
 }
 
 TEST_F(BulletFlight, ABulletThatPassesBothMarksInOneFrameAppliesStageTwoTwiceAndStillArrives) {
