@@ -10,6 +10,7 @@
 #include "game/mission/MissionFlowTypes.h"
 #include "game/mission/RanksTypes.h"
 #include "game/sceneutil/SceneUtilTypes.h"
+#include "game/weapons/WeaponsTypes.h"
 #include "kits/KitTypes.h"
 
 void RegisterGameTypes() {
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
   RegisterEconomyTypes();
   RegisterRanksTypes();
   RegisterBulletTypes();
+  RegisterWeaponsTypes();
   RegisterMissionFlowTypes();
   RegisterSceneUtilTypes();
 }

@@ -1,0 +1,57 @@
+#include "game/weapons/ScopeSlider.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Slider.h"
+#include "kits/fps/FpsPlayer.h"
+#include "kits/fps/FpsWeapon.h"
+#include "kits/fps/WeaponSwitcher.h"
+
+namespace {
+constexpr int kSniperSlot = 1;
+}  // namespace
+
+void ScopeSlider::Reflect(TypeBuilder<ScopeSlider>& t) {
+  t.Field("scopeSlider", &ScopeSlider::scopeSlider)
+      .Field("minValue", &ScopeSlider::minValue, FieldRange{-180.0, 0.0})
+      .Field("playerWeapons", &ScopeSlider::playerWeapons)
+      .Field("fpsComponent", &ScopeSlider::fpsComponent)
+      .Field("sniperZoomMax", &ScopeSlider::sniperZoomMax)
+      .Operation("SetSlider", &ScopeSlider::SetSlider);
+}
+
+void ScopeSlider::Start() {
+  if (!playerWeapons || !fpsComponent) {
+    Log::Error("Some player components are not assigned");
+    Debug::Break();
+  }
+  if (!playerWeapons) return;
+  if (FpsWeapon* sniper = playerWeapons->WeaponAt(kSniperSlot)) sniperZoomMax = sniper->zoomedFieldOfView;
+  if (scopeSlider) {
+    scopeSlider->minValue = minValue;
+    scopeSlider->maxValue = -sniperZoomMax;
+    scopeSlider->SetValue(scopeSlider->maxValue);
+  }
+  ShowWithScope();
+}
+
+void ScopeSlider::Update() { ShowWithScope(); }
+
+void ScopeSlider::SetSlider(float sliderValue) {
+  sniperZoomMax = sliderValue;
+  if (!playerWeapons) return;
+  if (FpsWeapon* sniper = playerWeapons->WeaponAt(kSniperSlot)) sniper->zoomedFieldOfView = std::abs(sliderValue);
+}
+
+Entity* ScopeSlider::SniperWeapon() const {
+  if (!playerWeapons || kSniperSlot >= static_cast<int>(playerWeapons->slots.size())) return nullptr;
+  return playerWeapons->slots[kSniperSlot];
+}
+
+void ScopeSlider::ShowWithScope() {
+  Entity* sniper = SniperWeapon();
+  if (!fpsComponent || !scopeSlider || !sniper || !sniper->activeInHierarchy()) return;
+  Entity& slider = scopeSlider->entity();
+  if (slider.activeSelf() != fpsComponent->zoomed) slider.SetActive(fpsComponent->zoomed);
+}
