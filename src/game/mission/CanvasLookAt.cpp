@@ -1,10 +1,14 @@
 #include "game/mission/CanvasLookAt.h"
 
 #include "engine/core/Entity.h"
+#include "engine/core/World.h"
+#include "kits/fps/FpsCameraController.h"
 
 void CanvasLookAt::Reflect(TypeBuilder<CanvasLookAt>& t) { t.Field("camera", &CanvasLookAt::camera); }
 
-void CanvasLookAt::Start() {}
+void CanvasLookAt::Start() {
+  if (auto* view = FindObjectOfType<FpsCameraController>()) camera = &view->entity();
+}
 
 void CanvasLookAt::Update() {
   // A canvas is read from its +Z side and LookAt turns -Z to the target: look away from the

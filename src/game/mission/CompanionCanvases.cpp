@@ -4,7 +4,8 @@
 #include "engine/ui/Canvas.h"
 
 void CompanionCanvases::Reflect(TypeBuilder<CompanionCanvases>& t) {
-  t.Field("companions", &CompanionCanvases::companions);
+  t.Field("companions", &CompanionCanvases::companions)
+      .Field("companionEntities", &CompanionCanvases::companionEntities);
 }
 
 void CompanionCanvases::LateUpdate() {
@@ -12,5 +13,8 @@ void CompanionCanvases::LateUpdate() {
   const bool shown = own && own->enabled();
   for (const Ref<Canvas>& companion : companions) {
     if (companion && companion->enabled() != shown) companion->SetEnabled(shown);
+  }
+  for (const Ref<Entity>& companion : companionEntities) {
+    if (companion && companion->activeSelf() != shown) companion->SetActive(shown);
   }
 }

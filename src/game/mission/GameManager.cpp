@@ -20,6 +20,10 @@
 #include "game/mission/CanvasLookAt.h"
 #include "game/mission/CenimaticCameraFinished.h"
 #include "game/mission/LevelEndCamera.h"
+#include "kits/controls/OnScreenControls.h"
+#include "kits/fps/FpsCameraController.h"
+#include "kits/fps/FpsWeapon.h"
+#include "kits/fps/WeaponSwitcher.h"
 #include "platform/random/Random.h"
 
 namespace {
@@ -93,6 +97,7 @@ void GameManager::Start() {
   InitSkills();
   gamePlayUI.SetScopeButton(true);
   isLevelFailed = false;
+  playerWeapons = FindObjectOfType<WeaponSwitcher>();
   totalZombies = static_cast<int32_t>(FindEntitiesWithTag("Zombie").size());
   totalHumans = static_cast<int32_t>(FindEntitiesWithTag("Human").size());
   sceneLoader.SetLoadingCanvas(false);
@@ -103,6 +108,7 @@ void GameManager::Start() {
   ccf = FindObjectOfType<CenimaticCameraFinished>();
   gamePlayUI.SetSkillText(gamePlayUI.radarSkillText, remainingRadarSkills);
   cenimaticCam.SetCanvas(true);
+  weaponBehavior = playerWeapons ? playerWeapons->WeaponAt(weaponInOrder) : nullptr;
   SetBulletText();
   gamePlayUI.SetCampaignCompletedGUI(false);
   hasRewardedAdFinished = false;
@@ -151,6 +157,11 @@ void GameManager::InitLevels() {
     spawn = spawned;
   }
   Player->transform().SetPositionAndRotation(spawn->transform().Position(), spawn->transform().Rotation());
+  if (auto* view = Player->GetInChildren<FpsCameraController>(true)) {
+    for (const Ref<CanvasLookAt>& canvas : zombieCanvasLookAt) {
+      if (canvas) canvas->camera = &view->entity();
+    }
+  }
   Player->SetActive(true);
 }
 
@@ -204,6 +215,8 @@ int GameManager::LevelCountOfMap() const {
 
 void GameManager::SetBulletText() {
   if (!weaponBehavior) return;
+  currentBullets = weaponBehavior->roundsLeft;
+  bulletsPerClip = weaponBehavior->roundsPerMagazine;
   gamePlayUI.SetBulletText(std::to_string(currentBullets), std::to_string(bulletsPerClip));
 }
 
@@ -365,6 +378,10 @@ void GameManager::SwitchWeapon() {
     gamePlayUI.SetScopeButton(false);
     weaponInOrder = 2;
   }
+  if (playerWeapons) {
+    playerWeapons->SwitchTo(weaponInOrder);
+    weaponBehavior = playerWeapons->WeaponAt(weaponInOrder);
+  }
   SetBulletText();
 }
 
@@ -396,7 +413,9 @@ void GameManager::ActivatePlayer(bool status) {
   if (Player) Player->SetActive(status);
 }
 
-void GameManager::SetTouchSensitivity(int) {}
+void GameManager::SetTouchSensitivity(int multiplayer) {
+  OnScreenControls::touchSensitivity = Record().sensitivityMultiplyer * static_cast<float>(multiplayer);
+}
 
 void GameManager::FireActionCamera(const RaycastHit& hit, bool isHeadShot, const Transform& position) {
   if (!isLastEnemy) return;

@@ -13,8 +13,9 @@ void ShowPanel(Entity* panel, bool show) {
   if (auto* canvas = panel->Get<Canvas>()) canvas->SetEnabled(show);
 }
 
+// The counters are refreshed every frame: an unchanged text is left alone.
 void Show(Text* text, const std::string& value) {
-  if (text) text->SetText(value);
+  if (text && text->text != value) text->SetText(value);
 }
 
 void ShowEntity(Entity* entity, bool show) {

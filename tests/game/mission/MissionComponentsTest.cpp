@@ -9,6 +9,7 @@
 #include "game/characters/ChangeZombieShader.h"
 #include "game/characters/NPCHealth.h"
 #include "game/mission/BloodEffect.h"
+#include "game/mission/CompanionCanvases.h"
 #include "game/mission/FadeManager.h"
 #include "game/mission/MissionFlowFixture.h"
 #include "game/mission/PlayerMove.h"
@@ -177,6 +178,22 @@ TEST_F(MissionComponents, BloodFollowsTheHitCharacterForTwoSecondsAndNeedsItsTem
   EXPECT_EQ(zombie->children().size(), 1u);
   Step(10);
   EXPECT_TRUE(zombie->children().empty());
+}
+
+TEST_F(MissionComponents, CompanionsComeAndGoWithTheGamePlayCanvas) {
+  Entity* hud = CreateEntity("HUD");
+  auto* own = hud->Add<Canvas>();
+  auto* rigControls = CreateEntity("Rig Controls")->Add<Canvas>();
+  Entity* marker = CreateEntity("In Play");
+  auto* companions = hud->Add<CompanionCanvases>();
+  companions->companions = {rigControls};
+  companions->companionEntities = {marker};
+  for (bool shown : {false, true, false}) {
+    own->SetEnabled(shown);
+    Step();
+    EXPECT_EQ(rigControls->enabled(), shown);
+    EXPECT_EQ(marker->activeSelf(), shown);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "game/characters/ChangeZombieShader.h"
 #include "game/core/Helper.h"
 #include "game/mission/MissionFlowFixture.h"
+#include "kits/controls/OnScreenControls.h"
+#include "kits/fps/WeaponSwitcher.h"
 
 namespace {
 
@@ -30,12 +32,26 @@ TEST_F(MissionFlowTest, TheRadarSpendsAStoredCellAtOnceAndWithNoneLeftFreezesUnd
 TEST_F(MissionFlowTest, SwitchingTwiceReturnsToTheSniperRifleWithTheScopeButton) {
   GameManager& gm = Mission(0, 0);
   Entity& scope = *gm.gamePlayUI.scopeButton;
+  EXPECT_EQ(TextOf("gameplay", "bullets"), "5");
   gm.SwitchWeapon();
   EXPECT_EQ(gm.weaponInOrder, 2);
   EXPECT_FALSE(scope.activeSelf());
+  EXPECT_EQ(gm.playerWeapons->activeIndex(), 2);
+  EXPECT_EQ(TextOf("gameplay", "bullets"), "30");
   gm.SwitchWeapon();
   EXPECT_EQ(gm.weaponInOrder, 1);
   EXPECT_TRUE(scope.activeSelf());
+  EXPECT_EQ(gm.playerWeapons->activeIndex(), 1);
+  EXPECT_EQ(TextOf("gameplay", "bullets"), "5");
+}
+
+TEST_F(MissionFlowTest, TheZoomedLookSensitivityIsTheRecordsTimesTheMultiplier) {
+  record().sensitivityMultiplyer = 0.08f;
+  GameManager& gm = Mission(0, 0);
+  gm.SetTouchSensitivity(2);
+  EXPECT_FLOAT_EQ(OnScreenControls::touchSensitivity, 0.16f);
+  gm.SetTouchSensitivity(1);
+  EXPECT_FLOAT_EQ(OnScreenControls::touchSensitivity, 0.08f);
 }
 
 TEST_F(MissionFlowTest, SkippingTheCinematicHidesTheSkipCanvasAndShowsTheHudAtOnce) {
