@@ -11,7 +11,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/CullingMask.h"
+#include "engine/core/LayerMask.h"
 #include "game/core/Singleton.h"
 #include "game/frontend/Loader.h"
 #include "game/mission/GamePlayUI.h"
@@ -41,7 +41,7 @@ class GameManager : public Singleton<GameManager> {
   Ref<Entity> Player;
   GamePlayUI gamePlayUI;
   Ref<Camera> Cam;
-  CullingMask TargetLayers;
+  LayerMask TargetLayers;
   std::shared_ptr<Prefab> Bullet;
   Ref<BulletHandler> bulletHandlerScript;
   ::SkipCenimatic cenimaticCam;

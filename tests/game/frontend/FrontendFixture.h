@@ -15,9 +15,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "game/content/GameContentTypes.h"
-#include "game/core/GameCoreTypes.h"
-#include "game/frontend/FrontendTypes.h"
+#include "game/all/GameTypes.h"
 #include "platform/TempFolder.h"
 
 // An engine on the shipped content (or on `assetsRoot`), a memory store, a silent audio
@@ -59,9 +57,7 @@ class FrontendFixture : public ::testing::Test {
     static const bool registered = [] {
       AudioSystem::UseNullBackend();
       RegisterEngineTypes();
-      RegisterGameContentTypes();
-      RegisterGameCoreTypes();
-      RegisterFrontendTypes();
+      RegisterGameTypes();  // the shipped mission scenes that Play loads hold every game type
       return true;
     }();
     (void)registered;
