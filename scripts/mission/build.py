@@ -104,8 +104,9 @@ def game_play_canvas():
     shown = canvas("Game Play Canvas", 100, [
         counter("Zombies", "ZOMBIES LEFT", 24, DANGER),
         counter("Humans", "HUMANS", 186, "#7cc36a"),
-        node("Objective", [rect((0.5, 1), (0.5, 1), (0, -38), (520, 40)), image("#07090d80")],
-             [label("Text", "Keep the humans alive. Put every zombie down.", 20, (0, 0), (1, 1), color=CREAM)]),
+        node("Objective", [rect((0, 1), (0, 1), (24, -76), (312, 50), (0, 1)), image("#07090d80")],
+             [label("Text", "Keep the humans alive.\nPut every zombie down.", 17, (0, 0), (1, 1), (10, 0), (-20, 0),
+                    CREAM, "MiddleLeft")]),
         node("Rounds", [rect((1, 0), (1, 0), (-110, 238), (170, 46)), image(CONTROL)],
              [label("Caption", "ROUNDS", 16, (0, 0), (0.6, 1), (10, 0), (0, 0), MUTED, "MiddleLeft"),
               label("Count", "0", 28, (0.6, 0), (1, 1), (-10, 0), (0, 0), CREAM, "MiddleRight")]),
