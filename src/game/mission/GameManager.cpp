@@ -124,16 +124,17 @@ void GameManager::InitLevels() {
   if (Player) Player->SetActive(false);
   if (!mapList) return;
   SaveState& state = Record();
-  const auto* map = CatalogueEntry(mapList->SoMaps, state.selectedMap, "the maps catalogue");
-  if (!map || !*map) {
-    const int sceneMap = SceneManager::GetActiveScene().buildIndex - kFirstMissionScene;
-    Log::Error("The record's map " + std::to_string(state.selectedMap) + " is not in the catalogue; playing map " +
-               std::to_string(sceneMap) + " level 0");
+  // Each mission scene is one map's place: a record naming another map (an imported save,
+  // a scene opened directly) plays this scene's map from its first level.
+  const int sceneMap = SceneManager::GetActiveScene().buildIndex - kFirstMissionScene;
+  if (state.selectedMap != sceneMap) {
+    Log::Error("The record's map " + std::to_string(state.selectedMap) + " is not this scene's map " +
+               std::to_string(sceneMap) + "; playing map " + std::to_string(sceneMap) + " level 0");
     state.selectedMap = sceneMap;
     state.selectedLevel = 0;
-    map = CatalogueEntry(mapList->SoMaps, state.selectedMap, "the maps catalogue");
-    if (!map || !*map) return ReturnToMenu("this scene's map is not in the catalogue");
   }
+  const auto* map = CatalogueEntry(mapList->SoMaps, sceneMap, "the maps catalogue");
+  if (!map || !*map) return ReturnToMenu("this scene's map " + std::to_string(sceneMap) + " is not in the catalogue");
   if (!CatalogueEntry((*map)->mapLevels, state.selectedLevel, "the levels of map " + std::to_string(state.selectedMap))) {
     Log::Error("The record's level " + std::to_string(state.selectedLevel) + " is not on map " +
                std::to_string(state.selectedMap) + "; playing level 0");

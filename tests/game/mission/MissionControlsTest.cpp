@@ -86,8 +86,8 @@ struct BadChoice {
   int playedLevel;
 };
 
-TEST_F(MissionFlowTest, AChoiceOutsideTheCatalogueFallsBackToLevelZeroOfTheScenesOwnMap) {
-  const BadChoice cases[] = {{7, 1, 0, 0}, {-1, 0, 0, 0}, {1, 9, 1, 0}, {0, -3, 0, 0}};
+TEST_F(MissionFlowTest, AChoiceOutsideTheCatalogueOrOfAnotherMapFallsBackToLevelZeroOfTheScenesOwnMap) {
+  const BadChoice cases[] = {{7, 1, 0, 0}, {-1, 0, 0, 0}, {0, 9, 0, 0}, {0, -3, 0, 0}, {1, 2, 0, 0}};
   for (const BadChoice& c : cases) {
     SCOPED_TRACE(testing::Message() << "map " << c.map << " level " << c.level);
     GameManager& gm = Mission(c.map, c.level);
@@ -100,13 +100,13 @@ TEST_F(MissionFlowTest, AChoiceOutsideTheCatalogueFallsBackToLevelZeroOfTheScene
 }
 
 TEST_F(MissionFlowTest, ALevelThatCannotBeSpawnedSendsThePlayerBackToTheMenu) {
-  Mission(2, 0);
+  Mission(2, 0, kRidgeScene);
   EXPECT_TRUE(Logged("could not be spawned; back to the menu"));
   EXPECT_TRUE(StepUntilScene("menu"));
 }
 
 TEST_F(MissionFlowTest, WithoutTheCinematicsWatcherTheErrorIsLoggedAndTheHudStillComesUp) {
-  Mission(0, 0, kNoCinematicScene);
+  Mission(1, 0, kNoCinematicScene);
   Step();
   EXPECT_TRUE(Logged("No Cenimatic Camera found, Kindly add one"));
   EXPECT_TRUE(Shown("gameplay"));

@@ -30,12 +30,14 @@
 
 // An engine on a small mission content folder (tests/game/mission/fixtures/flow): a map of
 // four levels whose level prefab holds three zombies, a human and the player's spawn; a
-// mission scene (build index 2) with the controller, every HUD panel, the level-end
-// camera and the cinematic's watcher, and the same scene without the watcher (3).
+// mission scene (build index 2, map 0) with the controller, every HUD panel, the level-end
+// camera and the cinematic's watcher; the same scene without the watcher (3, map 1); and
+// the scene again for map 2 (4), a map of one level whose prefab cannot be instanced.
 class MissionFlowTest : public ::testing::Test {
  protected:
   static constexpr int kMissionScene = 2;
-  static constexpr int kNoCinematicScene = 3;
+  static constexpr int kNoCinematicScene = 3;  // map 1
+  static constexpr int kRidgeScene = 4;         // map 2, whose one level cannot be spawned
   static constexpr float kFrame = 1.0f / 60.0f;
 
   static void SetUpTestSuite() {
