@@ -305,6 +305,7 @@ def scene(m):
         {"prefab": "prefabs/frontend/loading_canvas.json", "id": "loading"},
         {"prefab": "prefabs/frontend/audio_manager.json"},
         {"prefab": "prefabs/frontend/click_sound.json"},
+        {"prefab": "prefabs/characters/character_managers.json"},
         cinematic(m),
         {"id": "endCamera", "name": "Level End Camera",
          "components": [{"type": "LevelEndCamera", "cenimCamera": {"ref": "endCamera/View"}, "offset": [0, 1.5, 0]}],
