@@ -11,7 +11,8 @@ namespace {
 constexpr int kOpeningPictureFrame = 30;  // half a second into the flight over the level
 constexpr int kSkipFrame = 32;
 constexpr int kSkipRetryFrames = 20;
-constexpr int kFramesBeforeBodyShots = 45;  // then a body shot will do while the head sways away
+constexpr int kFramesBeforeBodyShots = 20;  // then a body shot will do while the head sways away
+constexpr int kFramesOfRecoil = 30;
 constexpr int kFramesBetweenTriggerPulls = 2;
 constexpr int kFramesBetweenReloadPresses = 30;
 constexpr int kFramesBetweenZoomPresses = 10;
@@ -20,6 +21,13 @@ constexpr int kFramesToLeave = 600;
 constexpr int kFramesToFindAMission = 3000;
 constexpr float kPictureAimDegrees = 1.0f;
 constexpr float kFramesPerGameSecond = 120.0f;  // twice a headless run's, for frozen stretches
+
+// How close an enemy is to the human nearest it: the one about to strike is the one to stop.
+float ThreatDistance(const MissionView& view, const MissionView::Character& enemy) {
+  float nearest = std::numeric_limits<float>::max();
+  for (const auto& human : view.humans) nearest = std::min(nearest, glm::distance(enemy.position, human.position));
+  return nearest;
+}
 
 const MissionView::Character* Find(const std::vector<MissionView::Character>& characters, const Entity* entity) {
   for (const auto& c : characters) {
@@ -60,7 +68,9 @@ void MissionAutoplay::BeforeFrame() {
 }
 
 void MissionAutoplay::Begin(const MissionView& view) {
-  outcome_ = MissionOutcome{.map = view.map, .level = view.level, .kind = view.kind, .reason = ""};
+  // Map and level are the controller's once its first frame has run; the kind is the record's
+  // choice, which completion clears.
+  outcome_ = MissionOutcome{.kind = view.kind, .reason = ""};
   startTime_ = Time::time();
   framesInMission_ = 0;
   startCash_ = view.cash;
@@ -150,8 +160,9 @@ void MissionAutoplay::ShootHuman(const MissionView& view) {
   if (nearest) Engage(view, *nearest, false);
 }
 
-// The living enemy nearest the player that the rifle can see; the nearest at all when none
-// is in sight. A target is kept until it dies or hides.
+// The living enemy the rifle can see that is nearest to reaching a human; the nearest at
+// all when none is in sight. A target in sight is kept until it dies; a hidden one is
+// looked at again every second.
 const MissionView::Character* MissionAutoplay::NearestEnemy(const MissionView& view) {
   if (const MissionView::Character* kept = Find(view.enemies, target_.Get())) {
     const SightLine sight = LookAlong(view, view.eye, kept->aimPoint - view.eye);
@@ -161,7 +172,7 @@ const MissionView::Character* MissionAutoplay::NearestEnemy(const MissionView& v
   const MissionView::Character* nearestInSight = nullptr;
   float best = std::numeric_limits<float>::max(), bestInSight = best;
   for (const auto& enemy : view.enemies) {
-    const float d = glm::distance(view.eye, enemy.position);
+    const float d = ThreatDistance(view, enemy);
     if (d < best) {
       best = d;
       nearest = &enemy;
@@ -194,7 +205,9 @@ void MissionAutoplay::Engage(const MissionView& view, const MissionView::Charact
     return;
   }
   const SightLine sight = LookAlong(view, view.eye, view.forward);
-  const bool onTarget = wantEnemy ? sight.enemy && (sight.head || framesOnTarget_ > kFramesBeforeBodyShots)
+  // A head shot is worth a moment's wait while the rifle is ready; then the body will do.
+  if (view.readyToFire && sight.enemy) ++framesReadyOnBody_;
+  const bool onTarget = wantEnemy ? sight.enemy && (sight.head || framesReadyOnBody_ > kFramesBeforeBodyShots)
                                   : sight.character && !sight.enemy;
   if (!tookScoped_ && view.zoomed && AimErrorDegrees(view.eye, view.forward, target.aimPoint) < kPictureAimDegrees) {
     pictures_.Take("scoped");
@@ -206,8 +219,11 @@ void MissionAutoplay::Engage(const MissionView& view, const MissionView::Charact
     steering_.Reset();
     hands_.Fire();
     framesSinceTrigger_ = 0;
+    framesReadyOnBody_ = 0;
     return;
   }
+  // The recoil's kick and its easing back are not the hand's doing: nothing to learn from.
+  if (framesSinceTrigger_ < kFramesOfRecoil) steering_.Reset();
   hands_.Look(steering_.Step(view.eye, view.forward, target.aimPoint));
 }
 
@@ -268,6 +284,8 @@ void MissionAutoplay::Ending(const MissionView& view) {
 }
 
 void MissionAutoplay::Finish(const MissionView& view) {
+  outcome_.map = view.map;
+  outcome_.level = view.level;
   outcome_.time = Time::time() - startTime_;
   outcome_.killed = view.killed;
   outcome_.zombies = view.killed + view.zombiesLeft;

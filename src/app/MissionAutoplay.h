@@ -71,6 +71,7 @@ class MissionAutoplay {
   int lastShotsFired_ = -1;
   int framesSinceTrigger_ = 0;
   int framesOnTarget_ = 0;
+  int framesReadyOnBody_ = 0;
   int framesSinceZoomPress_ = 0;
   Ref<Entity> target_;
   // Pictures of this mission.
