@@ -13,6 +13,10 @@ constexpr int kSkipFrame = 32;
 constexpr int kSkipRetryFrames = 20;
 constexpr int kFramesBeforeBodyShots = 20;  // then a body shot will do while the head sways away
 constexpr int kFramesOfRecoil = 30;
+constexpr int kRapidFramesBeforeBodyShots = 4;
+constexpr float kCloseCallMetres = 22.0f;  // an enemy this near its human gets the quick rifle
+constexpr float kSafeMetres = 30.0f;       // and the sniper's comes back once none is this near
+constexpr int kFramesBetweenSwitches = 30;
 constexpr int kFramesBetweenTriggerPulls = 2;
 constexpr int kFramesBetweenReloadPresses = 30;
 constexpr int kFramesBetweenZoomPresses = 10;
@@ -143,8 +147,19 @@ void MissionAutoplay::Playing(const MissionView& view) {
   }
 }
 
+// The sniper's rifle while every enemy is still well away from its human; the quick rifle
+// when one is about to strike.
 void MissionAutoplay::Win(const MissionView& view) {
-  if (const MissionView::Character* target = NearestEnemy(view)) Engage(view, *target, true);
+  const MissionView::Character* target = NearestEnemy(view);
+  if (!target) return;
+  ++framesSinceSwitch_;
+  const float threat = ThreatDistance(view, *target);
+  const bool wantRapid = threat < kCloseCallMetres || (view.rapidFire && threat < kSafeMetres);
+  if (wantRapid != view.rapidFire && framesSinceSwitch_ > kFramesBetweenSwitches) {
+    hands_.TapKey(wantRapid ? KeyCode::Alpha2 : KeyCode::Alpha1);
+    framesSinceSwitch_ = 0;
+  }
+  Engage(view, *target, true);
 }
 
 void MissionAutoplay::ShootHuman(const MissionView& view) {
@@ -192,7 +207,8 @@ const MissionView::Character* MissionAutoplay::NearestEnemy(const MissionView& v
 
 void MissionAutoplay::Engage(const MissionView& view, const MissionView::Character& target, bool wantEnemy) {
   if (!view.hasCamera) return;
-  Zoom(view, true);
+  if (!view.rapidFire) Zoom(view, true);
+  const bool sighted = view.zoomed || view.rapidFire;
   ++framesOnTarget_;
   ++framesSinceTrigger_;
   if (view.roundsLeft <= 0) {
@@ -207,14 +223,15 @@ void MissionAutoplay::Engage(const MissionView& view, const MissionView::Charact
   const SightLine sight = LookAlong(view, view.eye, view.forward);
   // A head shot is worth a moment's wait while the rifle is ready; then the body will do.
   if (view.readyToFire && sight.enemy) ++framesReadyOnBody_;
-  const bool onTarget = wantEnemy ? sight.enemy && (sight.head || framesReadyOnBody_ > kFramesBeforeBodyShots)
-                                  : sight.character && !sight.enemy;
+  const int patience = view.rapidFire ? kRapidFramesBeforeBodyShots : kFramesBeforeBodyShots;
+  const bool onTarget =
+      wantEnemy ? sight.enemy && (sight.head || framesReadyOnBody_ > patience) : sight.character && !sight.enemy;
   if (!tookScoped_ && view.zoomed && AimErrorDegrees(view.eye, view.forward, target.aimPoint) < kPictureAimDegrees) {
     pictures_.Take("scoped");
     tookScoped_ = true;
     return;
   }
-  if (onTarget && view.zoomed && view.readyToFire && framesSinceTrigger_ >= kFramesBetweenTriggerPulls) {
+  if (onTarget && sighted && view.readyToFire && framesSinceTrigger_ >= kFramesBetweenTriggerPulls) {
     // Hold still on the shot's frame: the ray just checked is the one the rifle fires.
     steering_.Reset();
     hands_.Fire();

@@ -72,6 +72,7 @@ class MissionAutoplay {
   int framesSinceTrigger_ = 0;
   int framesOnTarget_ = 0;
   int framesReadyOnBody_ = 0;
+  int framesSinceSwitch_ = 0;
   int framesSinceZoomPress_ = 0;
   Ref<Entity> target_;
   // Pictures of this mission.

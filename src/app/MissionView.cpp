@@ -13,8 +13,11 @@
 #include "kits/fps/FpsCameraController.h"
 #include "kits/fps/FpsPlayer.h"
 #include "kits/fps/FpsWeapon.h"
+#include "kits/fps/WeaponSwitcher.h"
 
 namespace {
+
+constexpr float kRapidFireSeconds = 0.5f;
 
 std::string KindOf(const SaveState& state) {
   if (state.isTrailMissionSelected) return "weapon-trial";
@@ -82,7 +85,10 @@ void ReadPlayer(MissionView& view, const GameManager& game) {
     view.forward = eye.Forward();
   }
   if (const FpsPlayer* body = player->GetInChildren<FpsPlayer>()) view.zoomed = body->zoomed;
-  if (const FpsWeapon* weapon = game.weaponBehavior.Get()) {
+  const WeaponSwitcher* switcher = game.playerWeapons.Get();
+  const FpsWeapon* inHand = switcher ? switcher->activeWeapon() : game.weaponBehavior.Get();
+  if (const FpsWeapon* weapon = inHand) {
+    view.rapidFire = weapon->timeBetweenShots < kRapidFireSeconds;
     view.roundsLeft = weapon->roundsLeft;
     view.shotsFired = weapon->shotsFired();
     view.readyToFire = weapon->readyToFire();

@@ -40,6 +40,7 @@ struct MissionView {
   int roundsLeft = 0;
   int shotsFired = 0;  // by the weapon in hand, since it was made
   bool readyToFire = false;
+  bool rapidFire = false;  // the weapon in hand is the quick-firing rifle, not the sniper's
   bool reloading = false;
   bool zoomed = false;
   std::vector<Character> enemies;  // alive
