@@ -315,6 +315,7 @@ def scene(m):
         {"name": "Ranks Manager", "components": [{"type": "RanksManager"}]},
         {"name": "Bullet Camera Manager", "components": [{"type": "BulletCameraManager"}]},
         {"name": "Chest Box Manager", "components": [{"type": "ChestBoxManager"}]},
+        {"prefab": "prefabs/characters/character_managers.json", "name": "Character Managers"},
     ]}
 
 
