@@ -5,9 +5,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "kits/controls/ControlButtons.h"
-#include "kits/controls/ControlVisibility.h"
 
 void InjectedPlayer::BeginFrame() {
   if (keyToRelease_ != KeyCode::None) Input::InjectKey(keyToRelease_, false);
@@ -41,6 +41,9 @@ void InjectedPlayer::ToggleZoom() {
 }
 
 bool InjectedPlayer::Press(const Entity& element) {
+  // A pointer captured for mouse look is the game's: a panel that has just frozen the world
+  // gets it back on the frame after.
+  if (Input::pointerCaptured()) return false;
   const RectTransform* rect = element.Get<RectTransform>();
   if (!rect || rect->screenRect().width() <= 0.0f || rect->screenRect().height() <= 0.0f) return false;
   Input::InjectPointerMove(rect->screenRect().center());
@@ -55,6 +58,20 @@ bool InjectedPlayer::PressControlCalling(std::string_view operation) {
 
 namespace {
 
+// On screen: active, and every canvas above it drawn (a hidden panel keeps its entities
+// active and turns its canvas off).
+bool OnScreen(const Component& element) {
+  if (!element.isActiveAndEnabled()) return false;
+  bool underCanvas = false;
+  for (const Entity* e = &element.entity(); e; e = e->parent()) {
+    if (const Canvas* canvas = e->Get<Canvas>()) {
+      if (!canvas->enabled()) return false;
+      underCanvas = true;
+    }
+  }
+  return underCanvas;
+}
+
 bool Calls(const std::vector<SceneListener>& listeners, std::string_view operation) {
   return std::any_of(listeners.begin(), listeners.end(), [&](const auto& l) { return l.operation == operation; });
 }
@@ -63,12 +80,12 @@ bool Calls(const std::vector<SceneListener>& listeners, std::string_view operati
 
 Entity* FindControlCalling(std::string_view operation) {
   for (Button* button : FindObjectsOfType<Button>()) {
-    if (button->enabled() && button->IsInteractable() && Calls(button->onClick.listeners, operation)) {
+    if (OnScreen(*button) && button->IsInteractable() && Calls(button->onClick.listeners, operation)) {
       return &button->entity();
     }
   }
   for (ScreenControl* control : FindObjectsOfType<ScreenControl>()) {
-    if (control->enabled() && IsControlShown(*control) && Calls(control->onPressed.listeners, operation)) {
+    if (OnScreen(*control) && Calls(control->onPressed.listeners, operation)) {
       return &control->entity();
     }
   }

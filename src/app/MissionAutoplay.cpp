@@ -22,6 +22,7 @@ constexpr int kFramesBetweenReloadPresses = 30;
 constexpr int kFramesBetweenZoomPresses = 10;
 constexpr int kFramesForPanel = 600;  // how long the end panel may take to come up
 constexpr int kFramesToLeave = 600;
+constexpr int kFramesBetweenMenuPresses = 180;  // a load that has begun takes less
 constexpr int kFramesToFindAMission = 3000;
 constexpr float kPictureAimDegrees = 1.0f;
 constexpr float kFramesPerGameSecond = 120.0f;  // twice a headless run's, for frozen stretches
@@ -279,11 +280,11 @@ void MissionAutoplay::ShowTheRadarAndThePause() {
       if (FindControlCalling("LevelResume") || framesInExtras_ > 60) {
         pictures_.Take("pause");
         extrasStep_ = 4;
+        framesInExtras_ = 0;
       }
       break;
     case 4:
-      if (!hands_.PressControlCalling("LevelResume")) hands_.TapKey(KeyCode::Escape);
-      extrasStep_ = 5;
+      if (hands_.PressControlCalling("LevelResume") || framesInExtras_ > 120) extrasStep_ = 5;
       break;
   }
 }
@@ -320,14 +321,17 @@ void MissionAutoplay::Finish(const MissionView& view) {
     allEnded_ = false;
   }
   settings_.print(MissionLine(outcome_));
-  const bool left = hands_.PressControlCalling("MainMenu");
+  hands_.PressControlCalling("MainMenu");
   phase_ = Phase::Leaving;
   framesInPhase_ = 0;
-  if (!left) finished_ = true;  // no way back to the menu: the run ends here
 }
 
+// Main Menu is pressed again while the mission stays; with no way back the run ends there.
 void MissionAutoplay::Leaving(const MissionView& view) {
-  if (view.inMission && framesInPhase_ < kFramesToLeave) return;
+  if (view.inMission && framesInPhase_ < kFramesToLeave) {
+    if (framesInPhase_ % kFramesBetweenMenuPresses == 0) hands_.PressControlCalling("MainMenu");
+    return;
+  }
   ++played_;
   if (view.inMission || played_ >= settings_.missions) {
     finished_ = true;
