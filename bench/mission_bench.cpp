@@ -18,14 +18,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "game/all/GameTypes.h"
 #include "game/characters/NPCAI.h"
 #include "game/characters/NPCAIManager.h"
+#include "game/mission/BulletHandler.h"
 #include "game/mission/GameManager.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
@@ -40,6 +43,7 @@ constexpr int kMeasuredFrames = 300;
 // The horde starts this far from its humans, so no human is reached within the window.
 constexpr float kHordeDistance = 70.0f;
 constexpr float kSquareMetresPerEnemy = 12.0f;
+constexpr int kLongestFlightFrames = 20000;
 
 const char* const kEnemies[] = {"prefabs/characters/zombie_walker.json", "prefabs/characters/zombie_worker.json",
                                 "prefabs/characters/zombie_townsfolk.json", "prefabs/characters/wolf.json",
@@ -158,8 +162,51 @@ void MissionSceneLoad(benchmark::State& state) {
   }
 }
 
+// The bullet camera's flight in a loaded mission: the bullet spawned at the player's eye
+// toward an enemy's head, its frames from launch to its own destruction. Reported: the
+// frames' mean and the worst over the mean (processor time), with the level's characters
+// moving around it.
+void BulletCameraFlight(benchmark::State& state) {
+  RegisterOnce();
+  AudioSystem::UseNullBackend();
+  Engine engine(Engine::Options{.assetsRoot = DR_SOURCE_DIR "/assets", .dataFolder = kBenchData});
+  InstallEngineServices(engine);
+  engine.SetPrefs(platform::MakeMemoryPreferenceStore());
+  SceneManager::LoadScene(2);
+  for (int i = 0; i < 60; ++i) engine.Step(kDt, false);
+  GameManager* game = FindObjectOfType<GameManager>();
+  Entity* enemy = FindWithTag("Zombie");
+  const Camera* eye = Camera::main();
+  if (!game || !game->Bullet || !enemy || !eye) {
+    state.SkipWithError("the mission has no bullet, enemy or camera");
+    return;
+  }
+  double total = 0.0, worst = 0.0;
+  int frames = 0;
+  for (auto _ : state) {
+    Entity* bullet = Instantiate(*game->Bullet, eye->transform().Position(), glm::quat(1, 0, 0, 0));
+    const glm::vec3 head = enemy->transform().Position() + glm::vec3(0.0f, 1.6f, 0.0f);
+    bullet->transform().LookAt(head);
+    bullet->Get<BulletHandler>()->FncFireActionBullet(head, enemy, true);
+    const Ref<Entity> flying = bullet;
+    for (int guard = 0; flying && guard < kLongestFlightFrames; ++guard) {
+      const double start = ThreadSeconds();
+      engine.Step(kDt, false);
+      const double seconds = ThreadSeconds() - start;
+      total += seconds;
+      worst = std::max(worst, seconds);
+      ++frames;
+    }
+    Time::SetTimeScale(1.0f);
+  }
+  state.counters["frames"] = frames;
+  state.counters["mean_ms"] = total / frames * 1e3;
+  state.counters["worst_over_mean"] = worst / (total / frames);
+}
+
 }  // namespace
 
+BENCHMARK(BulletCameraFlight)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(MissionSceneLoad)->DenseRange(0, 2)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(MissionFrame)
     ->Arg(50)
