@@ -43,7 +43,8 @@ void InjectedPlayer::ToggleZoom() {
 bool InjectedPlayer::Press(const Entity& element) {
   // A pointer captured for mouse look is the game's: a panel that has just frozen the world
   // gets it back on the frame after.
-  if (Input::pointerCaptured()) return false;
+  // One finger: a tap still held (released next frame) is not dragged elsewhere.
+  if (Input::pointerCaptured() || buttonToRelease_ >= 0) return false;
   const RectTransform* rect = element.Get<RectTransform>();
   if (!rect || rect->screenRect().width() <= 0.0f || rect->screenRect().height() <= 0.0f) return false;
   Input::InjectPointerMove(rect->screenRect().center());

@@ -141,6 +141,7 @@ void MissionAutoplay::Playing(const MissionView& view) {
     ShowTheRadarAndThePause();
     return;
   }
+  if (Time::timeScale() <= 0.0f) return;  // a panel froze the world: nothing to aim at
   switch (settings_.goal) {
     case CommandLine::AutoplayGoal::Win: Win(view); break;
     case CommandLine::AutoplayGoal::ShootHuman: ShootHuman(view); break;
