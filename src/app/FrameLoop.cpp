@@ -10,6 +10,7 @@
 #include "app/FrameStats.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 
@@ -103,6 +104,7 @@ int RunFrames(Engine& engine, const RunOptions& options) {
   bool screenshotWritten = false;
   const Clock::time_point runStart = Clock::now();
   Clock::time_point last = runStart, secondStart = runStart;
+  bool sceneChangedLastFrame = false;
   for (int frame = 0; frames < 0 || frame < frames; ++frame) {
     if (!display->PumpEvents(options.onEvent)) break;
     if (followsFocus) engine.SetPaused(Engine::PauseReason::WindowFocus, !display->focused());
@@ -110,7 +112,9 @@ int RunFrames(Engine& engine, const RunOptions& options) {
     const Clock::time_point now = Clock::now();
     const float dt = options.fixedDt > 0.0f ? options.fixedDt : static_cast<float>(Milliseconds(last, now) / 1000.0);
     last = now;
+    const int64_t scenesBefore = SceneManager::activationCount();
     engine.Step(dt, !display->headless());
+    const bool sceneChanged = SceneManager::activationCount() != scenesBefore;
     if (options.afterStep) options.afterStep(*display);
 
     const bool finished = options.finished && options.finished();
@@ -122,12 +126,15 @@ int RunFrames(Engine& engine, const RunOptions& options) {
     display->Present();
     if (options.stats) {
       const Clock::time_point frameEnd = Clock::now();
-      stats.Add(TimingsOf(start, end, frameEnd, renderSystem.stats()));
+      FrameTimings timings = TimingsOf(start, end, frameEnd, renderSystem.stats());
+      timings.sceneLoad = frame == 0 || sceneChanged || sceneChangedLastFrame;
+      stats.Add(timings);
       if (Milliseconds(secondStart, frameEnd) >= 1000.0) {
         PrintLine(stats.TakeSecondLine(Milliseconds(secondStart, frameEnd) / 1000.0));
         secondStart = frameEnd;
       }
     }
+    sceneChangedLastFrame = sceneChanged;
     if (lastFrame) break;
   }
   if (options.stats) {

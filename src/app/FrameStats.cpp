@@ -14,7 +14,22 @@ std::string Format(const char* format, Args... args) {
 
 }  // namespace
 
+void FrameStats::LoadFrames::Add(double ms) {
+  ++count;
+  worst = std::max(worst, ms);
+}
+
+std::string FrameStats::LoadFrames::Suffix() const {
+  if (count == 0) return "";
+  return Format("; %lld scene-load frames apart, worst %.2f ms", static_cast<long long>(count), worst);
+}
+
 void FrameStats::Add(const FrameTimings& frame) {
+  if (frame.sceneLoad) {
+    secondLoads_.Add(frame.frame);
+    runLoads_.Add(frame.frame);
+    return;
+  }
   second_.Add(frame.frame);
   run_.Add(frame.frame);
   update_ += frame.update;
@@ -32,12 +47,15 @@ std::string FrameStats::TakeSecondLine(double seconds) {
       "%.0f draw calls, %.0f triangles",
       second_.mean(), second_.worst(), second_.Percentile(0.99), update_ / n, physics_ / n, render_ / n, fps,
       drawCalls_ / n, triangles_ / n);
+  line += secondLoads_.Suffix();
   second_.Clear();
+  secondLoads_ = {};
   update_ = physics_ = render_ = drawCalls_ = triangles_ = 0;
   return line;
 }
 
 std::string FrameStats::RunLine(double seconds) const {
   return Format("run: %lld frames in %.1f s, frame %.2f ms mean, %.2f ms p99, %.2f ms worst",
-                static_cast<long long>(run_.count()), seconds, run_.mean(), run_.Percentile(0.99), run_.worst());
+                static_cast<long long>(run_.count()), seconds, run_.mean(), run_.Percentile(0.99), run_.worst()) +
+         runLoads_.Suffix();
 }

@@ -54,6 +54,21 @@ TEST(FrameStats, PrintsTheSecondsWorstAndP99AndTheWholeRun) {
   EXPECT_EQ(stats.RunLine(2.0), "run: 101 frames in 2.0 s, frame 17.13 ms mean, 40.00 ms p99, 700.00 ms worst");
 }
 
+TEST(FrameStats, SceneLoadFramesAreCountedApartFromPlay) {
+  FrameStats stats;
+  stats.Add({.frame = 900.0, .sceneLoad = true});
+  for (int i = 0; i < 10; ++i) stats.Add({.frame = 12.0});
+  stats.Add({.frame = 300.0, .sceneLoad = true});
+  EXPECT_EQ(stats.TakeSecondLine(1.0),
+            "frame 12.00 ms (worst 12.00, p99 12.00; update 0.00, physics 0.00, render submission 0.00), 10 fps, "
+            "0 draw calls, 0 triangles; 2 scene-load frames apart, worst 900.00 ms");
+  stats.Add({.frame = 50.0, .sceneLoad = true});
+  EXPECT_TRUE(stats.secondHasFrames());
+  EXPECT_EQ(stats.RunLine(2.0),
+            "run: 10 frames in 2.0 s, frame 12.00 ms mean, 12.00 ms p99, 12.00 ms worst; 3 scene-load frames apart, "
+            "worst 900.00 ms");
+}
+
 TEST(FrameStats, AddingAFrameDoesNotAllocate) {
   if (!AllocationCounter::available()) GTEST_SKIP() << "sanitizer builds keep their own allocator";
   FrameStats stats;

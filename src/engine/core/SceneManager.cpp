@@ -28,6 +28,7 @@ SceneManagerState::~SceneManagerState() { WaitForWorkers(); }
 void SceneManagerState::SetActive(std::unique_ptr<Scene> scene) {
   active_ = std::move(scene);
   loaded_[0] = active_.get();
+  ++activations_;
 }
 
 const std::vector<std::string>& SceneManagerState::BuildList() {
@@ -210,6 +211,7 @@ bool SceneManager::LoadScene(int buildIndex) { return State().Load(buildIndex); 
 bool SceneManager::LoadScene(std::string_view name) { return State().Load(name); }
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) { return State().LoadAsync(buildIndex); }
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(State().BuildList().size()); }
+int64_t SceneManager::activationCount() { return State().activations(); }
 std::string SceneManager::ScenePathByBuildIndex(int buildIndex) {
   const auto& list = State().BuildList();
   return buildIndex >= 0 && buildIndex < static_cast<int>(list.size()) ? list[buildIndex] : std::string();

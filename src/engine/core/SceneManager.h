@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -41,6 +42,8 @@ class SceneManager {
   static bool LoadScene(std::string_view name);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
   static int sceneCountInBuildSettings();
+  // How many times a scene has become the active one in this engine (a load, or a fresh scene).
+  static int64_t activationCount();
   static std::string ScenePathByBuildIndex(int buildIndex);
   static int BuildIndexByName(std::string_view name);
   // The active scene, then the scene of entities kept across loads.

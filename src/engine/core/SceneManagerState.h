@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ class SceneManagerState {
   Scene& Active() { return *active_; }
   Scene& Persistent() { return *persistent_; }
   std::span<Scene* const> Loaded() const { return loaded_; }
+  int64_t activations() const { return activations_; }
   Scene& CreateEmpty(std::string name);
   bool Load(int buildIndex);
   bool Load(std::string_view name);
@@ -54,6 +56,7 @@ class SceneManagerState {
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::array<Scene*, 2> loaded_{};
+  int64_t activations_ = 0;
   std::optional<std::vector<std::string>> buildList_;
   std::vector<SceneManager::Preparer> preparers_;
   std::optional<std::pair<std::string, int>> pending_;

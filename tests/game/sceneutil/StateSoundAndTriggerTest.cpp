@@ -16,7 +16,9 @@ class StateSoundAndTrigger : public SceneUtilTest {
   // A controller whose "Scream" state carries an SMB_Handler with a shipped clip.
   static std::shared_ptr<AnimatorController> Controller() {
     auto controller = std::make_shared<AnimatorController>();
-    controller->states = {AnimatorState{"Idle"}, AnimatorState{"Scream"}};
+    controller->states.resize(2);
+    controller->states[0].name = "Idle";
+    controller->states[1].name = "Scream";
     auto handler = std::make_shared<SMB_Handler>();
     handler->Sfx = Assets::Load<AudioClip>("audio/zombie_scream.json");
     controller->states[1].behaviours.push_back(handler);

@@ -48,7 +48,9 @@ TEST_F(WeaponSetup, TheChosenRiflesTakeTheSlotsWithTheirUpgradedStatistics) {
   EXPECT_FLOAT_EQ(rifle.zoomedFieldOfView, 60.0f / brushfire.currentZoom);
 
   for (const Ref<Entity>& other : setup().sniperList) {
-    if (other.Get() != &sniper.entity()) EXPECT_FALSE(other->activeSelf()) << other->name;
+    if (other.Get() != &sniper.entity()) {
+      EXPECT_FALSE(other->activeSelf()) << other->name;
+    }
   }
 }
 
