@@ -17,15 +17,21 @@ void TutorialPanels::Reflect(TypeBuilder<TutorialPanels>& t) {
 void TutorialPanels::Start() { Show(-1); }
 
 void TutorialPanels::Update() {
-  const bool running = Time::timeScale() > 0.0f;
-  if (canvas && canvas->enabled() != running) canvas->SetEnabled(running);
-  if (!running || current_ >= static_cast<int>(panels.size())) return;
+  const bool shown = Time::timeScale() > 0.0f && ControlsOnScreen();
+  if (canvas && canvas->enabled() != shown) canvas->SetEnabled(shown);
+  if (!shown || current_ >= static_cast<int>(panels.size())) return;
   if (current_ < 0) {
-    if (showWhenActive.empty() || FindEntity(showWhenActive)) Show(0);
+    Show(0);
     return;
   }
   shownFor_ += Time::deltaTime();
   if (secondsPerPanel > 0.0f && shownFor_ >= secondsPerPanel) Next();
+}
+
+bool TutorialPanels::ControlsOnScreen() {
+  if (showWhenActive.empty()) return true;
+  if (!controls_) controls_ = FindEntity(showWhenActive);
+  return controls_ && controls_->activeInHierarchy();
 }
 
 void TutorialPanels::Next() {

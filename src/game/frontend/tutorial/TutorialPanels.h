@@ -10,7 +10,8 @@ class Canvas;
 // The tutorial's instruction panels, one at a time. The first shows once the mission's
 // controls are on screen (an active entity named `showWhenActive`; empty: at once); each
 // stays `secondsPerPanel` of game time or until its button calls Next. They hide while game
-// time stands still (the pause and mission panels, a load), and come back with it.
+// time stands still (the pause and mission panels, a load) or the controls are off screen
+// (the bullet camera's flight), and come back with them.
 class TutorialPanels : public Component {
  public:
   std::vector<Ref<Entity>> panels;
@@ -32,7 +33,9 @@ class TutorialPanels : public Component {
 
  private:
   void Show(int index);
+  bool ControlsOnScreen();
 
+  Ref<Entity> controls_;
   int current_ = -1;
   float shownFor_ = 0.0f;
 };

@@ -130,6 +130,22 @@ TEST_F(TutorialSteps, PanelsShowOneAtATimeOnceTheControlsAreUpAndMoveOnByButtonO
   EXPECT_EQ(panels.currentPanel(), static_cast<int>(panels.panels.size()));
 }
 
+// The bullet camera's flight takes the controls off screen while time still runs.
+TEST_F(TutorialSteps, PanelsHideAndWaitWhileTheControlsAreOffScreen) {
+  TutorialPanels& panels = Open("Game Play");
+  Entity* controls = CreateEntity("Game Play");
+  engine.Step(1.0f / 60.0f, false);
+  ASSERT_EQ(Shown(panels), 0);
+  controls->SetActive(false);
+  StepSeconds(panels.secondsPerPanel * 2);
+  EXPECT_FALSE(panels.canvas->enabled());
+  EXPECT_EQ(Shown(panels), 0);
+  controls->SetActive(true);
+  engine.Step(1.0f / 60.0f, false);
+  EXPECT_TRUE(panels.canvas->enabled());
+  EXPECT_EQ(Shown(panels), 0);
+}
+
 // Under the pause and mission panels game time stands still, and so does the tutorial.
 TEST_F(TutorialSteps, PanelsHideAndWaitWhileTimeStandsStill) {
   TutorialPanels& panels = Open("");
