@@ -89,9 +89,7 @@ void AnimationRig::Apply(bool everyTarget) {
     Transform& transform = e->transform();
     const float length = glm::length(t.rotation);
     const glm::quat rotation = length > 0.0f ? t.rotation / length : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    transform.SetLocalPosition(t.restPosition + t.position);
-    transform.SetLocalRotation(t.restRotation * rotation);
-    transform.SetLocalScale(t.restScale * t.scale);
+    transform.SetLocalPose(t.restPosition + t.position, t.restRotation * rotation, t.restScale * t.scale);
   }
 }
 

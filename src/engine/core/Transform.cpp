@@ -24,6 +24,15 @@ glm::vec3 EulerDegreesFromQuat(const glm::quat& q) {
 
 void Transform::Touch() { changeStamp_ = stampCounter.fetch_add(1, std::memory_order_relaxed); }
 
+void Transform::SetLocalPose(const glm::vec3& p, const glm::quat& r, const glm::vec3& s) {
+  const glm::quat rotation = glm::normalize(r);
+  if (p == localPosition_ && rotation == localRotation_ && s == localScale_) return;
+  localPosition_ = p;
+  localRotation_ = rotation;
+  localScale_ = s;
+  Touch();
+}
+
 glm::vec3 Transform::LocalEulerAngles() const { return EulerDegreesFromQuat(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEulerDegrees(degrees)); }
 

@@ -40,6 +40,9 @@ class Transform {
     localScale_ = s;
     Touch();
   }
+  // Writes a whole local pose at once: one change stamp when any part differs, none when
+  // the pose is already this one (an animator rewriting a still part changes nothing).
+  void SetLocalPose(const glm::vec3& p, const glm::quat& r, const glm::vec3& s);
   glm::vec3 LocalEulerAngles() const;  // degrees
   void SetLocalEulerAngles(const glm::vec3& degrees);
 

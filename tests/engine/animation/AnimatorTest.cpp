@@ -46,6 +46,24 @@ TEST_F(AnimatorTest, BlendsPosesAcrossATransition) {
   EXPECT_NEAR(PitchOf(zombie, "ArmL"), 0.0f, 1e-2f);
 }
 
+// A held pose is written once: parts that stop moving stop reading as changed, so what
+// follows them (colliders, agents) is not placed again every frame.
+TEST_F(AnimatorTest, AHeldPoseLeavesItsPartsUnchanged) {
+  Entity* zombie = Humanoid();
+  Animator* animator = WithAnimator(zombie);
+  animator->SetInteger("state", 1);
+  const Transform& arm = zombie->FindChild("ArmL")->transform();
+  const uint64_t before = arm.changeStamp();
+  Run(0.1f);
+  EXPECT_NE(arm.changeStamp(), before);  // blending towards the hold
+
+  Run(0.3f);
+  const uint64_t held = arm.changeStamp();
+  Run(0.2f);
+  EXPECT_EQ(arm.changeStamp(), held);
+  EXPECT_NEAR(PitchOf(zombie, "ArmL"), 60.0f, 1e-2f);
+}
+
 TEST_F(AnimatorTest, TriggersAreConsumedByTheTransitionThatUsesThem) {
   Entity* zombie = Humanoid();
   auto* counter = zombie->Add<EventCounter>();
