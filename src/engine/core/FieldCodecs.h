@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <tuple>
 
 // Marks the scene event types, which read their own listener lists.
@@ -190,6 +192,17 @@ struct FieldCodec<std::vector<E>> {
   }
 };
 
+namespace reflection_detail {
+// The id of a reference field ({"ref": "id"}), or none for null; anything else fails the load.
+inline std::optional<std::string> ReferenceId(const Json& v, LoadContext& ctx, const std::string& path) {
+  if (v.is_null()) return std::nullopt;
+  if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string()) {
+    ctx.Fail(path, "expected a reference {\"ref\": \"id\"} or null");
+  }
+  return v["ref"].get<std::string>();
+}
+}  // namespace reflection_detail
+
 // A reference to an entity or component of the same file: {"ref": "id"} or
 // {"ref": "id/Child/Path"}; null for none. A component reference may name an
 // entity, meaning that entity's first component of the field's type.
@@ -197,16 +210,11 @@ template <reflection_detail::SceneObjectType T>
 struct FieldCodec<Ref<T>> {
   static std::string TypeLabel() { return "reference to " + TypeName<T>(); }
   static void Read(const Json& v, Ref<T>& out, LoadContext& ctx, const std::string& path) {
-    if (v.is_null()) {
-      out = nullptr;
-      return;
+    out = nullptr;
+    if (auto id = reflection_detail::ReferenceId(v, ctx, path)) {
+      Ref<T>* slot = &out;
+      ctx.Defer([slot, id = *id, path, &ctx] { *slot = Resolve(id, ctx, path); });
     }
-    if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string()) {
-      ctx.Fail(path, "expected a reference {\"ref\": \"id\"} or null");
-    }
-    std::string id = v["ref"].get<std::string>();
-    Ref<T>* slot = &out;
-    ctx.Defer([slot, id, path, &ctx] { *slot = Resolve(id, ctx, path); });
   }
   static T* Resolve(const std::string& id, LoadContext& ctx, const std::string& path) {
     if constexpr (std::is_base_of_v<Entity, T>) {
@@ -231,16 +239,11 @@ template <>
 struct FieldCodec<Ref<Transform>> {
   static std::string TypeLabel() { return "reference to Transform"; }
   static void Read(const Json& v, Ref<Transform>& out, LoadContext& ctx, const std::string& path) {
-    if (v.is_null()) {
-      out = nullptr;
-      return;
+    out = nullptr;
+    if (auto id = reflection_detail::ReferenceId(v, ctx, path)) {
+      Ref<Transform>* slot = &out;
+      ctx.Defer([slot, id = *id, path, &ctx] { *slot = &ctx.ResolveEntity(id, path)->transform(); });
     }
-    if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string()) {
-      ctx.Fail(path, "expected a reference {\"ref\": \"id\"} or null");
-    }
-    std::string id = v["ref"].get<std::string>();
-    Ref<Transform>* slot = &out;
-    ctx.Defer([slot, id, path, &ctx] { *slot = &ctx.ResolveEntity(id, path)->transform(); });
   }
   static Json Write(const Ref<Transform>& r);
 };
