@@ -156,6 +156,7 @@ void Display::DestroyContext() {
   if (context_) {
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
     if (gpuContext_) {
+      if (previousFrame_) glDeleteSync(previousFrame_);
       if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
       if (colorBuffer_) glDeleteRenderbuffers(1, &colorBuffer_);
       if (depthBuffer_) glDeleteRenderbuffers(1, &depthBuffer_);
@@ -165,6 +166,7 @@ void Display::DestroyContext() {
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   }
   framebuffer_ = colorBuffer_ = depthBuffer_ = 0;
+  previousFrame_ = nullptr;
   context_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
@@ -216,7 +218,13 @@ void Display::SetFullscreen(bool fullscreen) {
 void Display::Present() {
   if (!window_) return;
   if (offscreen()) {
+    GLsync frame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+    if (previousFrame_) {
+      glClientWaitSync(previousFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+      glDeleteSync(previousFrame_);
+    }
+    previousFrame_ = frame;
   } else {
     SDL_GL_SwapWindow(window_);
   }

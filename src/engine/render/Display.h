@@ -76,6 +76,10 @@ class Display {
   unsigned framebuffer_ = 0;
   unsigned colorBuffer_ = 0;
   unsigned depthBuffer_ = 0;
+  // Offscreen, nothing throttles the frames as a swap does: each Present waits
+  // for the frame before it, so at most one is in flight and the renderer
+  // cannot queue seconds of work that a later frame then has to wait out.
+  struct __GLsync* previousFrame_ = nullptr;
   glm::ivec2 headlessSize_{1280, 720};
   glm::ivec2 offscreenSize_{0, 0};
   bool focused_ = true;
