@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
@@ -63,6 +64,24 @@ TEST_F(OffscreenDisplayTest, PumpingForwardsEventsKeepsFullscreenKeysAndReportsC
 }
 
 // The shaders are kept to what GLSL ES 3.00 allows; an ES context proves it.
+TEST_F(OffscreenDisplayTest, PresentingAFrameWaitsForTheOneBeforeIt) {
+  auto drawFrame = [&] {
+    glBindFramebuffer(GL_FRAMEBUFFER, display_->framebuffer());
+    for (int i = 0; i < 20; ++i) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  };
+  drawFrame();
+  GLsync firstFrameDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  display_->Present();
+  drawFrame();
+  display_->Present();
+  GLint status = 0;
+  glGetSynciv(firstFrameDrawn, GL_SYNC_STATUS, 1, nullptr, &status);
+  glDeleteSync(firstFrameDrawn);
+  EXPECT_EQ(status, GL_SIGNALED) << "frames must not queue up behind an offscreen Present";
+  drawFrame();
+  display_->Present();  // closing with a frame still in flight is clean
+}
+
 TEST(GlesDisplayTest, ShadersBuildAndDrawOnAnEs3Context) {
   KeepVideoDriverLoaded();
   DisplayOptions options;
