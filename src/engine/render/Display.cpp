@@ -7,6 +7,7 @@
 #include <stb_image_write.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/ColorDepthFramebuffer.h"
 #include "engine/render/GpuContext.h"
 #include "platform/files/Files.h"
 
@@ -135,17 +136,7 @@ bool Display::CreateWindowAndContext(const DisplayOptions& options, bool hidden,
 
 bool Display::CreateOffscreenTarget(glm::ivec2 size, std::string* error) {
   offscreenSize_ = glm::max(size, glm::ivec2(1));
-  glGenFramebuffers(1, &framebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glGenRenderbuffers(1, &colorBuffer_);
-  glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, offscreenSize_.x, offscreenSize_.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
-  glGenRenderbuffers(1, &depthBuffer_);
-  glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, offscreenSize_.x, offscreenSize_.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+  if (!CreateColorDepthFramebuffer(offscreenSize_, framebuffer_, colorBuffer_, depthBuffer_)) {
     *error = "the offscreen framebuffer is incomplete";
     return false;
   }
