@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int kMaxMissions = 10000;
+constexpr int kMinSide = 160;
+constexpr int kMaxSide = 8192;
 
 template <class N>
 bool ParseNumber(const std::string& text, N& out) {
@@ -41,6 +43,7 @@ class Parser {
       else if (arg == "--seed") Seed(arg, o);
       else if (arg == "--fixed-dt") FixedDt(arg, o);
       else if (arg == "--render-scale") RenderScale(arg, o);
+      else if (arg == "--size") Size(arg, o);
       else if (arg == "--scene") o.scene = Scene(arg);
       else if (arg == "--mission") Mission(arg, o);
       else if (arg == "--screenshot") o.screenshot = Path(arg);
@@ -128,6 +131,21 @@ class Parser {
       error_ = flag + " needs a fraction of the window between 0.25 and 1, not \"" + text + "\"";
     }
   }
+  // WxH in pixels, e.g. 1280x720 or 720x1280 for a portrait phone.
+  void Size(const std::string& flag, CommandLine& o) {
+    std::string text = Value(flag);
+    if (!error_.empty()) return;
+    const size_t x = text.find('x');
+    int width = 0, height = 0;
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), width) || !ParseNumber(text.substr(x + 1), height) ||
+        width < kMinSide || width > kMaxSide || height < kMinSide || height > kMaxSide) {
+      error_ = flag + " needs WxH, width and height in pixels from " + std::to_string(kMinSide) + " to " +
+               std::to_string(kMaxSide) + " (e.g. 1280x720), not \"" + text + "\"";
+      return;
+    }
+    o.width = width;
+    o.height = height;
+  }
   // --autoplay [win|shoot-human|idle]: the goal is optional; anything else that is not a
   // flag or a command in its place is a mistyped goal.
   void Autoplay(CommandLine& o) {
@@ -188,6 +206,8 @@ Options:
   --fixed-dt S         advance S seconds per frame instead of wall time (headless: 1/60)
   --render-scale F     draw the 3D view at F (0.25 to 1) of the window's size and stretch it;
                        the on-screen controls and text stay sharp
+  --size WxH           the window's size in pixels, also of offscreen pictures (default 1280x720;
+                       e.g. 720x1280 for portrait)
   --data-dir DIR       keep progress and settings in DIR
   --assets DIR         read the game's content from DIR (default: beside the program)
   --validate-content   check every scene, prefab, clip, material, texture, font and catalogue;

@@ -38,6 +38,8 @@ struct CommandLine {
   std::string assetsDir;  // empty: found beside the program (see AssetsLocation.h)
   float fixedDt = 0.0f;
   float renderScale = 1.0f;  // fraction of the window's size the 3D view is drawn at
+  int width = 1280;          // the window's (or offscreen frame's) size in pixels
+  int height = 720;
   std::string file;          // save export/import
 };
 

@@ -110,6 +110,8 @@ int PlayCommand(Engine& engine, const CommandLine& options, const std::string& n
   // Headless frames come as fast as the machine goes; give each one a display frame's worth of game time.
   run.fixedDt = options.fixedDt > 0.0f ? options.fixedDt : (options.headless ? 1.0f / 60.0f : 0.0f);
   run.renderScale = options.renderScale;
+  run.width = options.width;
+  run.height = options.height;
   run.onEvent = [](const SDL_Event& event) { SdlInput::Feed(event); };
   if (!options.headless) {
     run.beforeFrame = [] {

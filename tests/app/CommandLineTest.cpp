@@ -9,7 +9,7 @@ ParsedCommandLine Parse(std::vector<std::string> args) { return ParseCommandLine
 TEST(CommandLineTest, ReadsEveryFlag) {
   auto p = Parse({"--headless", "--autoplay", "--missions", "3", "--seed", "42", "--scene", "gallery", "--frames", "60",
                   "--screenshot", "out.png", "--data-dir", "/tmp/x", "--fixed-dt", "0.02", "--stats", "--assets",
-                  "content", "--render-scale", "0.5"});
+                  "content", "--render-scale", "0.5", "--size", "720x1280"});
   ASSERT_EQ(p.error, "");
   const CommandLine& o = p.options;
   EXPECT_TRUE(o.headless && o.autoplay && o.stats);
@@ -22,6 +22,11 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_FLOAT_EQ(o.fixedDt, 0.02f);
   EXPECT_EQ(o.assetsDir, "content");
   EXPECT_FLOAT_EQ(o.renderScale, 0.5f);
+  EXPECT_EQ(o.width, 720);
+  EXPECT_EQ(o.height, 1280);
+  const CommandLine defaults = Parse({}).options;
+  EXPECT_EQ(defaults.width, 1280);
+  EXPECT_EQ(defaults.height, 720);
 }
 
 TEST(CommandLineTest, MissionNamesAMapAndALevel) {
@@ -108,6 +113,11 @@ TEST(CommandLineTest, RefusesWhatMakesNoSense) {
                                          {{"--autoplay", "lose"}, "--autoplay takes win, shoot-human or idle"},
                                          {{"--shots", "pics"}, "--shots needs --autoplay"},
                                          {{"--autoplay", "--shots"}, "--shots needs a value"},
+                                         {{"--size", "1280"}, "--size needs WxH"},
+                                         {{"--size", "1280x"}, "--size needs WxH"},
+                                         {{"--size", "100x720"}, "--size needs WxH"},
+                                         {{"--size", "1280x99999"}, "--size needs WxH"},
+                                         {{"--size", "-1280x720"}, "--size needs WxH"},
                                          {{"--bogus"}, "--bogus"}}) {
     const std::string error = Parse(c.args).error;
     EXPECT_NE(error.find(c.namedInError), std::string::npos) << c.args[0] << ": \"" << error << "\"";
