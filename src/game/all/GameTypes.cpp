@@ -1,5 +1,6 @@
 #include "game/all/GameTypes.h"
 
+#include "game/ads/AdsTypes.h"
 #include "game/characters/CharacterTypes.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/GameCoreTypes.h"
@@ -26,4 +27,5 @@ void RegisterGameTypes() {
   RegisterWeaponsTypes();
   RegisterMissionFlowTypes();
   RegisterSceneUtilTypes();
+  RegisterAdsTypes();
 }

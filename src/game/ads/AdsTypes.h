@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the advertising subsystem's reflected types.
+void RegisterAdsTypes();
