@@ -23,6 +23,7 @@
 #include "game/core/SaveCommands.h"
 #include "game/core/UnsavedProgressNotice.h"
 #include "game/frontend/MissionChoice.h"
+#include "platform/device/LinkOpener.h"
 #include "platform/random/Random.h"
 
 namespace {
@@ -96,6 +97,10 @@ int PlayCommand(Engine& engine, const CommandLine& options, const std::string& n
       options.mission ? std::to_string(MissionChoice::SceneIndexOf(options.mission->map)) : options.scene;
   if (!LoadStartScene(scene)) return 1;
   const std::unique_ptr<MissionAutoplay> player = MakeMissionPlayer(options, scene);
+  // Only a player at a window gets a browser; every other run records the links it opens.
+  if (!options.headless && !options.autoplay && options.screenshot.empty()) {
+    platform::device::SetLinkMode(platform::device::LinkMode::Open);
+  }
   if (!notSaved.empty()) UnsavedProgressNotice::ReportFailedWrite(notSaved);
   RunOptions run;
   // Pictures need frames drawn: offscreen when there is no window.
