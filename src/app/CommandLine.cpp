@@ -10,6 +10,7 @@ namespace {
 constexpr int kMaxMissions = 10000;
 constexpr int kMinSide = 160;
 constexpr int kMaxSide = 8192;
+constexpr int64_t kMaxClockOffsetSeconds = 100LL * 366 * 86400;  // a century either way
 
 template <class N>
 bool ParseNumber(const std::string& text, N& out) {
@@ -44,6 +45,7 @@ class Parser {
       else if (arg == "--fixed-dt") FixedDt(arg, o);
       else if (arg == "--render-scale") RenderScale(arg, o);
       else if (arg == "--size") Size(arg, o);
+      else if (arg == "--clock-offset") ClockOffset(arg, o);
       else if (arg == "--scene") o.scene = Scene(arg);
       else if (arg == "--mission") Mission(arg, o);
       else if (arg == "--screenshot") o.screenshot = Path(arg);
@@ -146,6 +148,15 @@ class Parser {
     o.width = width;
     o.height = height;
   }
+  // Whole seconds, negative to move the clock back.
+  void ClockOffset(const std::string& flag, CommandLine& o) {
+    std::string text = Value(flag);
+    if (!error_.empty()) return;
+    if (!ParseNumber(text, o.clockOffsetSeconds) || o.clockOffsetSeconds < -kMaxClockOffsetSeconds ||
+        o.clockOffsetSeconds > kMaxClockOffsetSeconds) {
+      error_ = flag + " needs whole seconds within a century either way, not \"" + text + "\"";
+    }
+  }
   // --autoplay [win|shoot-human|idle]: the goal is optional; anything else that is not a
   // flag or a command in its place is a mistyped goal.
   void Autoplay(CommandLine& o) {
@@ -208,6 +219,8 @@ Options:
                        the on-screen controls and text stay sharp
   --size WxH           the window's size in pixels, also of offscreen pictures (default 1280x720;
                        e.g. 720x1280 for portrait)
+  --clock-offset S     run the game's wall clock S seconds (negative: back) from the device's,
+                       e.g. to see energy regained while the game was closed
   --data-dir DIR       keep progress and settings in DIR
   --assets DIR         read the game's content from DIR (default: beside the program)
   --validate-content   check every scene, prefab, clip, material, texture, font and catalogue;

@@ -40,6 +40,7 @@ struct CommandLine {
   float renderScale = 1.0f;  // fraction of the window's size the 3D view is drawn at
   int width = 1280;          // the window's (or offscreen frame's) size in pixels
   int height = 720;
+  int64_t clockOffsetSeconds = 0;  // the game's wall clock runs this far from the device's
   std::string file;          // save export/import
 };
 

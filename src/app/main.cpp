@@ -23,6 +23,7 @@
 #include "game/core/SaveCommands.h"
 #include "game/core/UnsavedProgressNotice.h"
 #include "game/frontend/MissionChoice.h"
+#include "platform/clock/WallClock.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/random/Random.h"
 
@@ -92,6 +93,7 @@ std::unique_ptr<MissionAutoplay> MakeMissionPlayer(const CommandLine& options, c
 
 int PlayCommand(Engine& engine, const CommandLine& options, const std::string& notSaved) {
   if (options.seed) platform::DefaultRandom().Seed(*options.seed);
+  platform::WallClock::SetOffset(options.clockOffsetSeconds * static_cast<int64_t>(platform::WallClock::TicksPerSecond));
   if (options.mission) MissionChoice::ChooseCampaignLevel(options.mission->map, options.mission->level);
   const std::string scene =
       options.mission ? std::to_string(MissionChoice::SceneIndexOf(options.mission->map)) : options.scene;

@@ -38,6 +38,15 @@ TEST(CommandLineTest, MissionNamesAMapAndALevel) {
   EXPECT_FALSE(Parse({"--headless"}).options.mission);
 }
 
+TEST(CommandLineTest, ClockOffsetTakesWholeSecondsEitherWay) {
+  EXPECT_EQ(Parse({"--clock-offset", "3600"}).options.clockOffsetSeconds, 3600);
+  const auto back = Parse({"--clock-offset", "-86400", "--headless"});
+  ASSERT_EQ(back.error, "");
+  EXPECT_EQ(back.options.clockOffsetSeconds, -86400);
+  EXPECT_TRUE(back.options.headless);
+  EXPECT_EQ(Parse({"--headless"}).options.clockOffsetSeconds, 0);
+}
+
 TEST(CommandLineTest, AutoplayGoalIsOptional) {
   using Goal = CommandLine::AutoplayGoal;
   struct Case {
@@ -89,6 +98,9 @@ TEST(CommandLineTest, RefusesWhatMakesNoSense) {
                                          {{"--render-scale", "0.2"}, "--render-scale"},
                                          {{"--render-scale", "1.5"}, "--render-scale"},
                                          {{"--render-scale", "nan"}, "--render-scale"},
+                                         {{"--clock-offset", "1.5"}, "--clock-offset"},
+                                         {{"--clock-offset", "9999999999"}, "--clock-offset"},
+                                         {{"--clock-offset", "--headless"}, "--clock-offset needs a value"},
                                          {{"--scene", "../../../etc/passwd"}, "--scene"},
                                          {{"--scene", "/etc/passwd"}, "--scene"},
                                          {{"--scene", ""}, "--scene"},

@@ -11,6 +11,7 @@ namespace {
 // Beyond the last representable date, so it never collides with a pinned time.
 constexpr uint64_t kNoOverride = std::numeric_limits<uint64_t>::max();
 std::atomic<uint64_t> overrideTicks{kNoOverride};
+std::atomic<int64_t> offsetTicks{0};
 
 uint64_t RealNowTicks() {
   using namespace std::chrono;
@@ -29,8 +30,12 @@ uint64_t RealNowTicks() {
 
 uint64_t WallClock::NowTicks() {
   const uint64_t pinned = overrideTicks.load(std::memory_order_relaxed);
-  return pinned != kNoOverride ? pinned : RealNowTicks();
+  const uint64_t device = pinned != kNoOverride ? pinned : RealNowTicks();
+  // Two's-complement wrap-around adds a negative offset.
+  return device + static_cast<uint64_t>(offsetTicks.load(std::memory_order_relaxed));
 }
+
+void WallClock::SetOffset(int64_t ticks) { offsetTicks.store(ticks, std::memory_order_relaxed); }
 
 void WallClock::SetOverride(std::optional<uint64_t> ticks) {
   overrideTicks.store(ticks.value_or(kNoOverride), std::memory_order_relaxed);

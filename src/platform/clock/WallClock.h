@@ -16,6 +16,8 @@ class WallClock {
   static uint64_t NowTicks();
   // Pins NowTicks() to a fixed value for tests and tools; nullopt returns to the real clock.
   static void SetOverride(std::optional<uint64_t> ticks);
+  // Moves the game's clock by `ticks` (either way) from the device's, which stays as it is.
+  static void SetOffset(int64_t ticks);
 };
 
 struct LocalDateTime {

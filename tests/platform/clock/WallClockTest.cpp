@@ -65,6 +65,17 @@ TEST(WallClock, OverridePinsTheTimeUntilCleared) {
   EXPECT_GT(WallClock::NowTicks(), WallClock::UnixEpochTicks);
 }
 
+TEST(WallClock, AnOffsetMovesTheGameClockEitherWayUntilCleared) {
+  WallClock::SetOverride(638448068960000000);
+  WallClock::SetOffset(90 * WallClock::TicksPerSecond);
+  EXPECT_EQ(WallClock::NowTicks(), 638448068960000000u + 900000000u);
+  WallClock::SetOffset(-3600 * static_cast<int64_t>(WallClock::TicksPerSecond));
+  EXPECT_EQ(WallClock::NowTicks(), 638448068960000000u - 36000000000u);
+  WallClock::SetOffset(0);
+  EXPECT_EQ(WallClock::NowTicks(), 638448068960000000u);
+  WallClock::SetOverride(std::nullopt);
+}
+
 TEST(WallClock, BreaksTicksIntoTheCalendar) {
   struct Case {
     uint64_t ticks;
