@@ -66,6 +66,7 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
       .Field("scaleMode", &Canvas::scaleMode)
       .Field("scaleFactor", &Canvas::scaleFactor)
       .Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("screenMatchMode", &Canvas::screenMatchMode)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
 }
 
@@ -95,9 +96,12 @@ void Canvas::ComputeScale() {
     pixelsPerUnit_ = scaleFactor;
   } else {
     const glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1.0f));
-    const float logWidth = std::log2(screen.x / reference.x);
-    const float logHeight = std::log2(screen.y / reference.y);
-    pixelsPerUnit_ = std::exp2(glm::mix(logWidth, logHeight, glm::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
+    const glm::vec2 ratio = screen / reference;
+    const float logWidth = std::log2(ratio.x);
+    const float logHeight = std::log2(ratio.y);
+    pixelsPerUnit_ = screenMatchMode == ScreenMatchMode::Expand
+                         ? std::min(ratio.x, ratio.y)
+                         : std::exp2(glm::mix(logWidth, logHeight, glm::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
   }
   pixelsPerUnit_ = std::max(pixelsPerUnit_, 1e-4f);
   size_ = screen / pixelsPerUnit_;

@@ -31,6 +31,16 @@ struct EnumNames<CanvasScaleMode> {
        {CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}}};
 };
 
+// How ScaleWithScreenSize fits the reference to the window: blend the width and height
+// ratios by `matchWidthOrHeight`, or take the smaller one so the whole reference always
+// fits (the canvas grows past it along the window's longer side).
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+template <>
+struct EnumNames<ScreenMatchMode> {
+  static constexpr std::array<std::pair<ScreenMatchMode, const char*>, 2> names{
+      {{ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"}, {ScreenMatchMode::Expand, "Expand"}}};
+};
+
 // One element of a canvas' last layout, in draw order (parents before children,
 // earlier siblings before later ones).
 struct UiNode {
@@ -49,8 +59,9 @@ struct UiNode {
 // The root of a UI: lays out its entity's subtree of RectTransforms, draws its
 // graphics and is hit-tested by the event system. Screen-space overlay canvases
 // cover the screen; with ScaleWithScreenSize one canvas unit is
-// 2^lerp(log2(w / refW), log2(h / refH), matchWidthOrHeight) pixels, so a layout
-// made for `referenceResolution` holds on any window size and aspect ratio.
+// 2^lerp(log2(w / refW), log2(h / refH), matchWidthOrHeight) pixels (or, with
+// `Expand`, min(w / refW, h / refH)), so a layout made for `referenceResolution`
+// holds on any window size and aspect ratio.
 // World-space canvases take their size from their own RectTransform and are
 // placed by their entity's transform (one canvas unit is one local unit); the
 // renderer draws them for cameras that see the "UI" layer, and the pointer
@@ -66,6 +77,7 @@ class Canvas : public UiComponent {
   CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
   float scaleFactor = 1.0f;  // ConstantPixelSize
   glm::vec2 referenceResolution{1280.0f, 720.0f};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.5f;
 
   static void Reflect(TypeBuilder<Canvas>& t);

@@ -60,6 +60,7 @@ struct ScreenCase {
   glm::ivec2 screen;
   float match;
   float expectedScale;
+  ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight;
 };
 
 // A corner button laid out for 1280x720 keeps its corner, margin and proportions.
@@ -72,6 +73,10 @@ TEST_F(Layout, ReferenceResolutionScalingHoldsLayoutsOnAnyScreen) {
       {{2400, 1080}, 0.0f, 2400.0f / 1280.0f},
       {{2400, 1080}, 1.0f, 1.5f},
       {{800, 600}, 1.0f, 600.0f / 720.0f},
+      // Expand: the smaller ratio, so the whole reference fits in portrait and ultra-wide windows.
+      {{720, 1280}, 0.5f, 720.0f / 1280.0f, ScreenMatchMode::Expand},
+      {{2560, 1080}, 0.5f, 1.5f, ScreenMatchMode::Expand},
+      {{2560, 1440}, 0.5f, 2.0f, ScreenMatchMode::Expand},
   };
   Canvas* canvas = MakeCanvas();
   auto* corner = CreateEntity("corner", &canvas->entity())->Add<RectTransform>();
@@ -82,6 +87,7 @@ TEST_F(Layout, ReferenceResolutionScalingHoldsLayoutsOnAnyScreen) {
   for (const ScreenCase& c : cases) {
     SetScreen(c.screen);
     canvas->matchWidthOrHeight = c.match;
+    canvas->screenMatchMode = c.mode;
     Canvas::ForceUpdateCanvases();
     const float s = c.expectedScale;
     const glm::vec2 screen(c.screen);

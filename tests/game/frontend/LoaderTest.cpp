@@ -52,7 +52,7 @@ TEST_F(SceneLoading, PlayOnTheMenuLoadsTheMissionSceneOfTheChosenMap) {
   SaveManager::Instance().Save();
   ASSERT_TRUE(SceneManager::LoadScene(1));
   engine.Step(1.0f / 60.0f, false);
-  FindEntity("Play Button")->Get<Button>()->onClick.Invoke();
+  FindEntity("Menu Canvas")->FindChild("Pages/Home/Play")->Get<Button>()->onClick.Invoke();
   EXPECT_TRUE(LoadingCanvasShown());
   ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().buildIndex != 1; }));
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 3);
