@@ -7,6 +7,7 @@
 #include "game/frontend/Loader.h"
 #include "game/frontend/LoadingTip.h"
 #include "game/frontend/MenuStandIn.h"
+#include "game/frontend/OptionsManager.h"
 #include "game/frontend/StartUpHandOver.h"
 
 void RegisterFrontendTypes() {
@@ -17,5 +18,6 @@ void RegisterFrontendTypes() {
   registry.Register<BackgroundMusic>();
   registry.Register<ClickSound>();
   registry.Register<MenuStandIn>();
+  registry.Register<OptionsManager>();
   registry.Register<StartUpHandOver>();
 }

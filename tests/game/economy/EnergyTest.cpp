@@ -1,54 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/Helper.h"
-#include "game/core/SaveManager.h"
+#include "game/core/RestartFixture.h"
 #include "game/economy/AdManager.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/economy/EnergyManager.h"
-#include "platform/TempFolder.h"
-#include "platform/clock/WallClock.h"
-#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 
-using platform::WallClock;
+constexpr uint64_t kSecond = platform::WallClock::TicksPerSecond;
 
-constexpr uint64_t kStart = 639'335'889'000'000'000;  // 2026-12-23 02:15:00
-constexpr uint64_t kSecond = WallClock::TicksPerSecond;
-
-// The menu's energy on a real store file: `Restart()` quits the running engine and
-// opens a new one on the same store, as relaunching the game does. The wall clock is
-// pinned and moved by the tests.
-class Energy : public ::testing::Test {
+// The menu's energy across relaunches of the game, on a clock the tests move.
+class Energy : public RestartFixture {
  protected:
-  Energy() {
-    RegisterEconomyTypes();
-    SetClock(kStart);
-    Open();
-  }
-  ~Energy() override {
-    engine.reset();
-    WallClock::SetOverride(std::nullopt);
-  }
+  Energy() { RegisterEconomyTypes(); }
 
-  void SetClock(uint64_t ticks) {
-    now = ticks;
-    WallClock::SetOverride(ticks);
-  }
-  void Advance(double seconds) { SetClock(now + static_cast<uint64_t>(static_cast<int64_t>(seconds * kSecond))); }
-  void Restart() {
-    engine->Shutdown();
-    engine.reset();
-    Open();
-  }
   // The home page's widget: eight indicators, the countdown and both top-up buttons,
   // after its first frame.
   EnergyManager& Menu() {
@@ -63,31 +31,17 @@ class Energy : public ::testing::Test {
     Frame();
     return *manager;
   }
-  void Frame() { engine->Step(1.0f / 60.0f, false); }
   static int ShownBars(const EnergyManager& manager) {
     int shown = 0;
     for (const Ref<Entity>& bar : manager.totalFillBars) shown += bar->activeSelf() ? 1 : 0;
     return shown;
   }
-  static SaveState Stored() { return *Helper::Deserialize<SaveState>(PlayerPrefs::GetString("save")); }
-  static SaveState& Record() { return SaveManager::Instance().state; }
   // A record of `bars` whose period started `secondsAgo` before now, as a menu finds it.
   void StoreBars(int bars, double secondsAgo) {
     Record().remainingEnergyBars = bars;
     Record().isPlayingFirstTime = false;
     Record().lastChestOpenned = now - static_cast<uint64_t>(secondsAgo * kSecond);
     SaveManager::Instance().Save();
-  }
-
-  platform::testing::TempFolder dataFolder;
-  std::unique_ptr<Engine> engine;
-  LogCapture log;
-  uint64_t now = 0;
-
- private:
-  void Open() {
-    engine = std::make_unique<Engine>(Engine::Options{.dataFolder = dataFolder.Path()});
-    engine->SetPrefs(platform::OpenSqlitePreferenceStore(dataFolder.Path() / "prefs.db"));
   }
 };
 
