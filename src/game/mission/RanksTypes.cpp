@@ -1,5 +1,6 @@
 #include "game/mission/RanksTypes.h"
 
+#include "game/mission/RankAndXpGUI.h"
 #include "game/mission/RanksManager.h"
 #include "game/mission/RanksTracker.h"
 
@@ -7,4 +8,5 @@ void RegisterRanksTypes() {
   TypeRegistry& registry = TypeRegistry::Get();
   registry.Register<RanksTracker>();
   registry.Register<RanksManager>();
+  registry.Register<RankAndXpGUI>();
 }

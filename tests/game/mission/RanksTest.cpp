@@ -5,6 +5,9 @@
 #include "game/core/CoreFixture.h"
 #include "game/core/Helper.h"
 #include "game/core/SaveManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/mission/RankAndXpGUI.h"
 #include "game/mission/RanksManager.h"
 
 namespace {
@@ -71,6 +74,30 @@ TEST_F(Ranks, TheDefaultTuningNeedsTwiceTheRankSquaredAwardsPerRank) {
   EXPECT_EQ(awardsAtRank[4], 27);
   EXPECT_EQ(awardsAtRank[5], 59);
   EXPECT_EQ(awardsAtRank[6], 109);
+}
+
+TEST_F(Ranks, TheHomePageShowsTheRankAndTheShareOfTheNextThreshold) {
+  struct Shown {
+    int rank;
+    float threshold;
+    float gathered;
+    const char* text;
+    float fill;
+  };
+  const Shown cases[] = {{1, 0.0f, 0.0f, "1", 0.0f}, {3, 90.0f, 45.0f, "3", 0.5f}, {12, 1440.0f, 0.0f, "12", 0.0f}};
+  for (const Shown& c : cases) {
+    SaveState& state = SaveManager::Instance().state;
+    state.currentRank = c.rank;
+    state.currentXP = c.threshold;
+    state.previousXP = c.gathered;
+    Entity* widget = CreateEntity("Rank");
+    auto* gui = widget->Add<RankAndXpGUI>();
+    gui->rankText = CreateEntity("Rank Number", widget)->Add<Text>();
+    gui->fillBar = CreateEntity("XP Bar", widget)->Add<Image>();
+    engine.Step(1.0f / 60.0f, false);
+    EXPECT_EQ(gui->rankText->text, c.text);
+    EXPECT_FLOAT_EQ(gui->fillBar->fillAmount, c.fill) << c.rank;
+  }
 }
 
 }  // namespace
