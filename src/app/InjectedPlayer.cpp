@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -57,10 +58,6 @@ bool InjectedPlayer::PressControlCalling(std::string_view operation) {
   return element && Press(*element);
 }
 
-namespace {
-
-// On screen: active, and every canvas above it drawn (a hidden panel keeps its entities
-// active and turns its canvas off).
 bool OnScreen(const Component& element) {
   if (!element.isActiveAndEnabled()) return false;
   bool underCanvas = false;
@@ -70,8 +67,13 @@ bool OnScreen(const Component& element) {
       underCanvas = true;
     }
   }
-  return underCanvas;
+  const RectTransform* rect = element.entity().Get<RectTransform>();
+  if (!underCanvas || !rect) return false;
+  const glm::vec2 window = Engine::Current().System<RenderSystem>().screenSize();
+  return UiRect{{0.0f, 0.0f}, window}.Contains(rect->screenRect().center());
 }
+
+namespace {
 
 bool Calls(const std::vector<SceneListener>& listeners, std::string_view operation) {
   return std::any_of(listeners.begin(), listeners.end(), [&](const auto& l) { return l.operation == operation; });

@@ -6,6 +6,8 @@
 
 #include "engine/input/KeyCode.h"
 
+class Component;
+
 class Entity;
 
 // The autoplay player's hands: everything it does goes through the same input calls a
@@ -35,6 +37,10 @@ class InjectedPlayer {
   KeyCode keyToRelease_ = KeyCode::None;
   int buttonToRelease_ = -1;
 };
+
+// Shown: active, every canvas above it drawn (a hidden panel keeps its entities active and
+// turns its canvas off), and its middle inside the window (a page slid aside is not).
+bool OnScreen(const Component& element);
 
 // The on-screen element whose press calls `operation` through the listeners written in the
 // scene (a button's click, an on-screen control's press), shown and usable; null when

@@ -44,7 +44,7 @@ const MissionView::Character* Find(const std::vector<MissionView::Character>& ch
 }  // namespace
 
 MissionAutoplay::MissionAutoplay(Settings settings)
-    : settings_(std::move(settings)), pictures_(settings_.picturesFolder) {}
+    : settings_(std::move(settings)), pictures_(settings_.picturesFolder), menu_(hands_, settings_.print) {}
 
 void MissionAutoplay::BeforeFrame() {
   if (finished_) return;
@@ -91,6 +91,7 @@ void MissionAutoplay::Begin(const MissionView& view) {
   panelPictured_ = false;
   phase_ = Phase::Opening;
   framesInPhase_ = 0;
+  onMenu_ = false;
 }
 
 void MissionAutoplay::Opening(const MissionView& view) {
@@ -334,7 +335,7 @@ void MissionAutoplay::Leaving(const MissionView& view) {
     return;
   }
   ++played_;
-  if (view.inMission || played_ >= settings_.missions) {
+  if (view.inMission) {
     finished_ = true;
     return;
   }
@@ -342,12 +343,25 @@ void MissionAutoplay::Leaving(const MissionView& view) {
   framesInPhase_ = 0;
 }
 
+// The menu's stay runs to its end (a store visit after a mission, then Play when missions
+// are left); then the next mission is waited for.
 void MissionAutoplay::OutsideMission() {
-  if (framesInPhase_ > kFramesToFindAMission) {
-    settings_.print("autoplay: no mission started");
-    allEnded_ = false;
+  if (!onMenu_) {
+    menu_.Begin(played_, played_ < settings_.missions);
+    onMenu_ = true;
+  }
+  if (!menu_.Tick()) {
+    framesInPhase_ = 0;
+    return;
+  }
+  if (!menu_.succeeded()) allEnded_ = false;
+  if (!menu_.succeeded() || played_ >= settings_.missions) {
     finished_ = true;
     return;
   }
-  if (framesInPhase_ % 30 == 29) hands_.PressControlCalling("Play");
+  if (framesInPhase_ > kFramesToFindAMission) {
+    settings_.print("autoplay: Play was pressed but no mission started");
+    allEnded_ = false;
+    finished_ = true;
+  }
 }

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/InjectedPlayer.h"
 #include "app/LookSteering.h"
+#include "app/MenuAutoplay.h"
 #include "app/MissionLine.h"
 #include "app/MissionView.h"
 #include "app/MomentPictures.h"
@@ -17,7 +18,8 @@ class Display;
 // mission as a person sees it and acts only through the input a person's keys, mouse and
 // on-screen controls make: it skips the opening, turns toward its target, zooms, fires,
 // reloads and rides out the bullet camera; at the end it prints the mission line and
-// presses Main Menu. From the menu it presses Play for the next mission.
+// presses Main Menu. On the menu (MenuAutoplay) it visits the store and starts the next
+// mission.
 class MissionAutoplay {
  public:
   struct Settings {
@@ -59,6 +61,8 @@ class MissionAutoplay {
   InjectedPlayer hands_;
   LookSteering steering_;
   MomentPictures pictures_;
+  MenuAutoplay menu_;
+  bool onMenu_ = false;  // a stay on the menu has begun
   Phase phase_ = Phase::OutsideMission;
   MissionOutcome outcome_;
   float startTime_ = 0.0f;
