@@ -50,6 +50,7 @@ class Parser {
       else if (arg == "--mission") Mission(arg, o);
       else if (arg == "--screenshot") o.screenshot = Path(arg);
       else if (arg == "--shots") o.shotsDir = Path(arg);
+      else if (arg == "--tour") o.tourDir = Path(arg);
       else if (arg == "--data-dir") o.dataDir = Path(arg);
       else if (arg == "--assets") o.assetsDir = Path(arg);
       else if (arg == "--dump-scene") {
@@ -64,6 +65,9 @@ class Parser {
     }
     if (error_.empty() && !o.screenshot.empty() && o.frames < 0) o.frames = 1;
     if (error_.empty() && !o.shotsDir.empty() && !o.autoplay) error_ = "--shots needs --autoplay, which takes them";
+    if (error_.empty() && !o.tourDir.empty() && (o.autoplay || o.mission || !o.scene.empty())) {
+      error_ = "--tour walks the menu from the start-up scene on its own: no --autoplay, --mission or --scene with it";
+    }
     result.error = error_;
     return result;
   }
@@ -211,6 +215,8 @@ Options:
   --screenshot FILE    render offscreen and write the last frame as PNG
   --shots DIR          with --autoplay: write DIR/NN-<moment>.png at each moment of a mission
                        (opening, gameplay, scoped, bullet-camera, radar, pause, completed, failed)
+  --tour DIR           walk the menu from the start-up scene and write DIR/NN-<what it shows>.png
+                       of every page, panel and dialog, then stop
   --windowed           open in a window
   --fullscreen         open full screen
   --stats              print frame timings (mean, worst, p99) every second and for the run

@@ -25,6 +25,7 @@ struct CommandLine {
   bool autoplay = false;
   AutoplayGoal autoplayGoal = AutoplayGoal::Win;
   std::string shotsDir;  // the autoplay's pictures of each moment of a mission; empty: none
+  std::string tourDir;   // pictures of every menu page, panel and dialog; empty: no tour
   bool windowed = false;
   bool fullscreen = false;
   bool stats = false;

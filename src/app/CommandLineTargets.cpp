@@ -34,11 +34,11 @@ std::string CheckDataFolder(const std::string& folder) {
   return "--data-dir " + folder + ": is a file, not a folder";
 }
 
-// The folder the autoplay's pictures go to: made when missing, so only a file in its place is refused.
-std::string CheckShotsFolder(const std::string& folder) {
+// A folder pictures go to: made when missing, so only a file in its place is refused.
+std::string CheckPicturesFolder(const std::string& flag, const std::string& folder) {
   std::error_code ec;
   if (folder.empty() || !fs::exists(folder, ec) || fs::is_directory(folder, ec)) return {};
-  return "--shots " + folder + ": is a file, not a folder";
+  return flag + " " + folder + ": is a file, not a folder";
 }
 
 // A file the program will write or read: its folder exists and it is not a folder itself.
@@ -58,7 +58,8 @@ std::string CheckCommandLineTargets(const CommandLine& options) {
   const char* saveFlag = options.command == CommandLine::Command::SaveExport ? "save export" : "save import";
   for (const std::string& problem :
        {CheckScene(sceneFlag, options.scene), CheckMission(options.mission), CheckDataFolder(options.dataDir),
-        CheckShotsFolder(options.shotsDir), CheckFile("--screenshot", options.screenshot),
+        CheckPicturesFolder("--shots", options.shotsDir), CheckPicturesFolder("--tour", options.tourDir),
+        CheckFile("--screenshot", options.screenshot),
         CheckFile(saveFlag, options.file)}) {
     if (!problem.empty()) return problem;
   }

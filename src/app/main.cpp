@@ -9,6 +9,7 @@
 #include "app/CommandLineTargets.h"
 #include "app/FrameLoop.h"
 #include "app/GameSetup.h"
+#include "app/MenuTour.h"
 #include "app/MissionAutoplay.h"
 #include "engine/all/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
@@ -99,15 +100,21 @@ int PlayCommand(Engine& engine, const CommandLine& options, const std::string& n
       options.mission ? std::to_string(MissionChoice::SceneIndexOf(options.mission->map)) : options.scene;
   if (!LoadStartScene(scene)) return 1;
   const std::unique_ptr<MissionAutoplay> player = MakeMissionPlayer(options, scene);
+  const std::unique_ptr<MenuTour> tour =
+      options.tourDir.empty() ? nullptr
+                              : std::make_unique<MenuTour>(options.tourDir, [](const std::string& line) {
+                                  std::cout << line << std::endl;
+                                });
   // Only a player at a window gets a browser; every other run records the links it opens.
-  if (!options.headless && !options.autoplay && options.screenshot.empty()) {
+  if (!options.headless && !options.autoplay && options.screenshot.empty() &&
+      options.tourDir.empty()) {
     platform::device::SetLinkMode(platform::device::LinkMode::Open);
   }
   if (!notSaved.empty()) UnsavedProgressNotice::ReportFailedWrite(notSaved);
   RunOptions run;
   // Pictures need frames drawn: offscreen when there is no window.
-  run.headless = options.headless && options.shotsDir.empty();
-  run.pictures = !options.shotsDir.empty();
+  run.headless = options.headless && options.shotsDir.empty() && !tour;
+  run.pictures = !options.shotsDir.empty() || tour;
   run.windowed = options.windowed;
   run.fullscreen = options.fullscreen;
   run.stats = options.stats;
@@ -135,13 +142,23 @@ int PlayCommand(Engine& engine, const CommandLine& options, const std::string& n
     run.afterStep = [player = player.get()](const Display& display) { player->AfterStep(display); };
     run.finished = [player = player.get()] { return player->finished(); };
   }
+  if (tour) {
+    run.beforeFrame = [tour = tour.get(), window = run.beforeFrame] {
+      if (window) window();
+      tour->BeforeFrame();
+    };
+    run.afterStep = [tour = tour.get()](const Display& display) { tour->AfterStep(display); };
+    run.finished = [tour = tour.get()] { return tour->finished(); };
+  }
   const int result = RunFrames(engine, run);
+  if (tour) std::cout << "tour: " << tour->picturesWritten() << " pictures in " << options.tourDir << std::endl;
   SdlInput::StopGamepads();
   if (options.headless) {
     std::cout << "duskridge: ran " << Time::frameCount() << " frames headless in scene \""
               << SceneManager::GetActiveScene().name << "\"\n";
   }
   if (result == 0 && player && !player->allEnded()) return 1;
+  if (result == 0 && tour && tour->picturesWritten() == 0) return 1;
   return result;
 }
 

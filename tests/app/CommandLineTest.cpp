@@ -64,6 +64,7 @@ TEST(CommandLineTest, AutoplayGoalIsOptional) {
     EXPECT_EQ(p.options.autoplayGoal, c.goal) << c.args.back();
   }
   EXPECT_EQ(Parse({"--autoplay", "--shots", "pics"}).options.shotsDir, "pics");
+  EXPECT_EQ(Parse({"--tour", "pics"}).options.tourDir, "pics");
 }
 
 TEST(CommandLineTest, SaveVerbsAndTools) {
@@ -130,6 +131,9 @@ TEST(CommandLineTest, RefusesWhatMakesNoSense) {
                                          {{"--size", "100x720"}, "--size needs WxH"},
                                          {{"--size", "1280x99999"}, "--size needs WxH"},
                                          {{"--size", "-1280x720"}, "--size needs WxH"},
+                                         {{"--tour"}, "--tour needs a value"},
+                                         {{"--tour", "pics", "--autoplay"}, "--tour walks the menu"},
+                                         {{"--tour", "pics", "--mission", "0:0"}, "--tour walks the menu"},
                                          {{"--bogus"}, "--bogus"}}) {
     const std::string error = Parse(c.args).error;
     EXPECT_NE(error.find(c.namedInError), std::string::npos) << c.args[0] << ": \"" << error << "\"";

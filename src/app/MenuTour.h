@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/InjectedPlayer.h"
+#include "app/MenuHands.h"
+#include "app/MomentPictures.h"
+
+class Display;
+
+// `--tour DIR`: walks the menu from the start-up scene with the menu's own buttons and
+// keys, and writes a picture of every page, panel and dialog once it has come to rest:
+// DIR/NN-<what it shows>.png. A stop whose control is missing is logged and skipped.
+class MenuTour {
+ public:
+  // One stop: the presses and keys that bring it up from the stop before, then its picture
+  // once `sign` (a control only it shows, when given) is on screen.
+  struct Step {
+    enum class Kind { Press, BackKey };
+    Kind kind = Kind::Press;
+    MenuControl control;
+  };
+  struct Stop {
+    std::string picture;
+    std::vector<Step> steps;
+    MenuControl sign;
+  };
+  static std::vector<Stop> Stops();
+
+  MenuTour(std::filesystem::path folder, std::function<void(const std::string&)> log);
+
+  void BeforeFrame();
+  void AfterStep(const Display& display) { pictures_.WriteDue(display); }
+  bool finished() const { return tour_.Done(); }
+  int picturesWritten() const { return pictures_.taken(); }
+
+ private:
+  Routine Walk();
+  BasicRoutine<bool> Visit(const Stop& stop);
+
+  InjectedPlayer hands_;
+  MenuHands menu_;
+  MomentPictures pictures_;
+  Routine tour_;
+  bool started_ = false;
+};

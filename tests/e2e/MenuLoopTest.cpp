@@ -1,0 +1,73 @@
+// The autoplay player from the start-up scene through the menu, missions and the store,
+// and the record it leaves behind.
+#include <nlohmann/json.hpp>
+
+#include "e2e/OutputLines.h"
+#include "e2e/ProgramRun.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace {
+
+class MenuLoop : public Program {
+ protected:
+  // The record's fields as `save show` prints them.
+  LineFields Record() {
+    LineFields fields;
+    std::istringstream lines(Duskridge(DataDir() + " save show").output);
+    std::string line;
+    while (std::getline(lines, line)) {
+      const size_t equals = line.find(" = ");
+      if (equals != std::string::npos) fields[line.substr(0, equals)] = line.substr(equals + 3);
+    }
+    return fields;
+  }
+  int StoredInt(const std::string& key) {
+    auto store = platform::OpenSqlitePreferenceStore(dir / "data" / "prefs.db", nullptr);
+    return store ? store->GetInt(key, 0) : -1;
+  }
+  // Upgrades bought on a primary weapon, as the store line counts them.
+  std::string Upgrades(const std::string& weapon) {
+    std::string text;
+    for (const auto& [name, prefix] : {std::pair{"power", "PowerUpragdeLevel"}, std::pair{"zoom", "ZoomUpragdeLevel"},
+                                       std::pair{"stability", "StabilityUpragdeLevel"},
+                                       std::pair{"capacity", "CapacityUpragdeLevel"}}) {
+      const int level = StoredInt(std::string(prefix) + "PrimaryWeapons (WeaponsList)" + weapon);
+      text += (text.empty() ? "" : ",") + std::string(name) + ":" + std::to_string(std::max(level - 1, 0));
+    }
+    return text;
+  }
+};
+
+TEST_F(MenuLoop, TwoMissionsFromStartUpLeaveTheRecordTheLinesDescribe) {
+  const ProgramRun run = Duskridge(DataDir() + " --headless --autoplay --missions 2");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto missions = LinesOf(run.output, "mission");
+  ASSERT_EQ(missions.size(), 2u) << run.output;
+  for (const auto& mission : missions) EXPECT_EQ(mission.at("result"), "completed") << run.output;
+  const auto stores = LinesOf(run.output, "store");
+  LineFields record = Record();
+  if (stores.empty()) {
+    // A menu without a store: the record holds what the missions paid.
+    int cash = 0, gold = 0;
+    for (const auto& mission : missions) {
+      cash += std::stoi(mission.at("cash"));
+      gold += std::stoi(mission.at("gold"));
+    }
+    EXPECT_EQ(record["cash"], std::to_string(cash));
+    EXPECT_EQ(record["golds"], std::to_string(gold));
+    return;
+  }
+  ASSERT_EQ(stores.size(), missions.size()) << "a store visit after each mission\n" << run.output;
+  const LineFields& last = stores.back();
+  EXPECT_EQ(last.at("cash"), record["cash"]);
+  EXPECT_EQ(last.at("gold"), record["golds"]);
+  EXPECT_EQ(last.at("rank"), record["currentRank"]);
+  EXPECT_EQ(last.at("primary"), record["selectedPrimaryWeapon"]);
+  EXPECT_EQ(last.at("secondary"), record["selectedSecondaryWeapon"]);
+  EXPECT_EQ(last.at("radarCells"), record["radarCells"]);
+  EXPECT_EQ(last.at("spankyBars"), record["spankyBars"]);
+  EXPECT_EQ(last.at("energy"), record["remainingEnergyBars"]);
+  EXPECT_EQ(last.at("upgrades"), Upgrades(record["selectedPrimaryWeapon"]));
+}
+
+}  // namespace

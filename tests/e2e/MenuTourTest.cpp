@@ -1,0 +1,35 @@
+// --tour walks the real menu and writes its pictures at the size asked for.
+#include <fstream>
+
+#include "e2e/ProgramRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Width and height from a PNG's header.
+std::pair<int, int> PngSize(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  return {word(16), word(20)};
+}
+
+TEST_F(Program, TourWritesAPictureOfEachPageAtTheSizeAsked) {
+  const fs::path pictures = dir / "tour";
+  const ProgramRun run =
+      Duskridge(DataDir() + " --tour '" + pictures.string() + "' --size 320x180", "DR_VIDEO_DRIVER=offscreen");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(pictures)) {
+    names.push_back(entry.path().filename().string());
+    EXPECT_EQ(PngSize(entry.path()), std::make_pair(320, 180)) << entry.path();
+  }
+  std::sort(names.begin(), names.end());
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "00-home.png");
+  EXPECT_NE(run.output.find("tour: " + std::to_string(names.size()) + " pictures in"), std::string::npos) << run.output;
+}
+
+}  // namespace
