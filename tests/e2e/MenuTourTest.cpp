@@ -16,10 +16,13 @@ std::pair<int, int> PngSize(const fs::path& file) {
   return {word(16), word(20)};
 }
 
+// Mesa leaves a little memory behind when the program closes its GL display at exit, in a
+// library already unloaded, which LeakSanitizer cannot name: leak checks stay off for this run.
+constexpr const char* kOffscreen = "DR_VIDEO_DRIVER=offscreen ASAN_OPTIONS=detect_leaks=0";
+
 TEST_F(Program, TourWritesAPictureOfEachPageAtTheSizeAsked) {
   const fs::path pictures = dir / "tour";
-  const ProgramRun run =
-      Duskridge(DataDir() + " --tour '" + pictures.string() + "' --size 320x180", "DR_VIDEO_DRIVER=offscreen");
+  const ProgramRun run = Duskridge(DataDir() + " --tour '" + pictures.string() + "' --size 320x180", kOffscreen);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(pictures)) {
