@@ -5,6 +5,8 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/device/LinkAddress.h"
+
 namespace {
 
 constexpr int kMaxMissions = 10000;
@@ -46,6 +48,7 @@ class Parser {
       else if (arg == "--render-scale") RenderScale(arg, o);
       else if (arg == "--size") Size(arg, o);
       else if (arg == "--clock-offset") ClockOffset(arg, o);
+      else if (arg == "--promo-url") PromoUrl(arg, o);
       else if (arg == "--scene") o.scene = Scene(arg);
       else if (arg == "--mission") Mission(arg, o);
       else if (arg == "--screenshot") o.screenshot = Path(arg);
@@ -103,6 +106,15 @@ class Parser {
       error_ = flag + " needs a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum) +
                ", not \"" + text + "\"";
     }
+  }
+  void PromoUrl(const std::string& flag, CommandLine& o) {
+    std::string text = Value(flag);
+    if (!error_.empty()) return;
+    if (!text.starts_with("http") || !platform::device::DesktopAddress(text)) {
+      error_ = flag + " needs an http or https address, not \"" + text + "\"";
+      return;
+    }
+    o.promoUrl = std::move(text);
   }
   // MAP:LEVEL, two whole numbers from 0; whether the catalogue has them is checked later.
   void Mission(const std::string& flag, CommandLine& o) {
@@ -228,6 +240,7 @@ Options:
   --clock-offset S     run the game's wall clock S seconds (negative: back) from the device's,
                        e.g. to see energy regained while the game was closed
   --data-dir DIR       keep progress and settings in DIR
+  --promo-url URL      fetch the "More Games" page's descriptor from URL (http or https)
   --assets DIR         read the game's content from DIR (default: beside the program)
   --validate-content   check every scene, prefab, clip, material, texture, font and catalogue;
                        exit 1 on any problem

@@ -42,6 +42,7 @@ struct CommandLine {
   int width = 1280;          // the window's (or offscreen frame's) size in pixels
   int height = 720;
   int64_t clockOffsetSeconds = 0;  // the game's wall clock runs this far from the device's
+  std::optional<std::string> promoUrl;  // the cross-promotion descriptor's address
   std::string file;          // save export/import
 };
 

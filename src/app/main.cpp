@@ -23,9 +23,12 @@
 #include "game/content/ContentValidation.h"
 #include "game/core/SaveCommands.h"
 #include "game/core/UnsavedProgressNotice.h"
+#include "game/ads/ProductInfo.h"
 #include "game/frontend/MissionChoice.h"
+#include "game/promo/InhouseAdsHandler.h"
 #include "platform/clock/WallClock.h"
 #include "platform/device/LinkOpener.h"
+#include "platform/device/PackageId.h"
 #include "platform/random/Random.h"
 
 namespace {
@@ -94,6 +97,8 @@ std::unique_ptr<MissionAutoplay> MakeMissionPlayer(const CommandLine& options, c
 
 int PlayCommand(Engine& engine, const CommandLine& options, const std::string& notSaved) {
   if (options.seed) platform::DefaultRandom().Seed(*options.seed);
+  platform::device::SetRunningPackageId(std::string{ProductInfo::PackageName});
+  if (options.promoUrl) InhouseAdsHandler::SetDescriptorUrlOverride(*options.promoUrl);
   platform::WallClock::SetOffset(options.clockOffsetSeconds * static_cast<int64_t>(platform::WallClock::TicksPerSecond));
   if (options.mission) MissionChoice::ChooseCampaignLevel(options.mission->map, options.mission->level);
   const std::string scene =

@@ -47,6 +47,11 @@ TEST(CommandLineTest, ClockOffsetTakesWholeSecondsEitherWay) {
   EXPECT_EQ(Parse({"--headless"}).options.clockOffsetSeconds, 0);
 }
 
+TEST(CommandLineTest, PromoUrlTakesAWebAddress) {
+  EXPECT_EQ(Parse({"--promo-url", "http://127.0.0.1:9/none"}).options.promoUrl, "http://127.0.0.1:9/none");
+  EXPECT_FALSE(Parse({"--headless"}).options.promoUrl);
+}
+
 TEST(CommandLineTest, AutoplayGoalIsOptional) {
   using Goal = CommandLine::AutoplayGoal;
   struct Case {
@@ -134,6 +139,9 @@ TEST(CommandLineTest, RefusesWhatMakesNoSense) {
                                          {{"--tour"}, "--tour needs a value"},
                                          {{"--tour", "pics", "--autoplay"}, "--tour walks the menu"},
                                          {{"--tour", "pics", "--mission", "0:0"}, "--tour walks the menu"},
+                                         {{"--promo-url", "file:///etc/passwd"}, "--promo-url needs an http"},
+                                         {{"--promo-url", "market://details?id=a.b"}, "--promo-url needs an http"},
+                                         {{"--promo-url", "http://host/a b"}, "--promo-url needs an http"},
                                          {{"--bogus"}, "--bogus"}}) {
     const std::string error = Parse(c.args).error;
     EXPECT_NE(error.find(c.namedInError), std::string::npos) << c.args[0] << ": \"" << error << "\"";

@@ -10,6 +10,7 @@
 #include "game/mission/BulletTypes.h"
 #include "game/mission/MissionFlowTypes.h"
 #include "game/mission/RanksTypes.h"
+#include "game/promo/PromoTypes.h"
 #include "game/sceneutil/SceneUtilTypes.h"
 #include "game/weapons/WeaponsTypes.h"
 #include "kits/KitTypes.h"
@@ -28,4 +29,5 @@ void RegisterGameTypes() {
   RegisterMissionFlowTypes();
   RegisterSceneUtilTypes();
   RegisterAdsTypes();
+  RegisterPromoTypes();
 }

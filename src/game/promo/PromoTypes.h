@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the cross-promotion's scene components.
+void RegisterPromoTypes();
