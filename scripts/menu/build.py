@@ -105,7 +105,8 @@ def store():
         ])
     stored.setdefault("children", []).append(button("Back", "<  HOME", (0, 1), (110, -50), (180, 60), []))
     if m["showcase"]:
-        stored["children"].append(m["showcase"].showcase_controls())
+        # First, so the store's own panels cover the rifle's buttons while they are open.
+        stored["children"].insert(0, m["showcase"].showcase_controls())
     return stored
 
 
@@ -135,10 +136,11 @@ def loader():
 
 
 def scene():
-    world = MODULES["showcase"].backdrop() if MODULES["showcase"] else []
-    return {"name": "menu", "entities": [
+    # The showcase's backdrop brings the menu camera with the world it looks at.
+    world = MODULES["showcase"].backdrop() if MODULES["showcase"] else [
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 1, 10],
-         "components": [{"type": "Camera", "fieldOfView": 60, "backgroundColor": "#120d1b"}]},
+         "components": [{"type": "Camera", "fieldOfView": 60, "backgroundColor": "#120d1b"}]}]
+    return {"name": "menu", "entities": [
         {"id": "menu", "name": "Menu", "components": [{"type": "MenuStandIn", "levelLoader": loader()}]},
         menu_canvas(),
         {"prefab": "prefabs/frontend/loading_canvas.json", "id": "loading"},

@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "game/frontend/AudioManager.h"
+#include "game/frontend/BackdropParallax.h"
 #include "game/frontend/BackgroundMusic.h"
 #include "game/frontend/ClickSound.h"
 #include "game/frontend/Loader.h"
@@ -19,5 +20,6 @@ void RegisterFrontendTypes() {
   registry.Register<ClickSound>();
   registry.Register<MenuStandIn>();
   registry.Register<OptionsManager>();
+  registry.Register<BackdropParallax>();
   registry.Register<StartUpHandOver>();
 }

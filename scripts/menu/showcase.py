@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+"""The menu's 3D backdrop and the rifle showcase.
+
+backdrop() gives the world entities listed at the menu scene's root: the menu camera (it
+rides the page container through BackdropParallax, so the world travels with the pages),
+the dusk over Harrow Valley (its sky, sun, terrain and fog, drawn only: no colliders and no
+navigation mesh, so the menu loads light) and the showcase rifle, which waits one page up,
+in view when the store page is. showcase_controls() gives the store page's two button rows
+that switch the rifle between its configurations and colours (UI_hornetRifle).
+
+The rifle is the Stalker R7 of the player rig (assets/prefabs/player/player_rig.json) with its
+parts grouped for HornetRifleController and a laser added. Run this file to rewrite the
+button template (assets/prefabs/menu/showcase_button.json) and the colour variants
+(assets/materials/weapons/showcase/).
+"""
+import json
+import math
+import os
+
+from widgets import ACCENT, BUTTON, CREAM, MUTED, SMALL_SIZE, button, fill, image, label, node, rect
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+BUTTON_TEMPLATE = "prefabs/menu/showcase_button.json"
+RIFLE = "stalker_r7"
+CAMERA_AT = [4.0, 16.0, 63.4]
+CAMERA_PITCH = 1.0
+CAMERA_YAW = 22.0                # a turn to the left, toward the sun
+PAGE_RIGHT = [14.0, 0.0, -6.0]   # the levels page: along the ridge
+PAGE_UP = [0.0, 4.0, 0.0]        # the store page: up to the rifle
+RIFLE_DISTANCE = 2.6             # far enough that the whole rifle shows in portrait too
+RIFLE_LIFT = 0.4                 # above the view's centre, clear of the buttons below it
+RIFLE_SCALE = 1.2
+RIFLE_CENTRE = 0.15              # the model's middle lies this far toward its muzzle from its grip
+
+COLOURS = [("rifle_desert", "Rifle_Desert", "#9c8560"), ("rifle_gunmetal", "Rifle_Gunmetal", "#2b2f35"), ("rifle_olive", "Rifle_Olive", "#4a5236"),
+           ("rifle_arctic", "Rifle_Arctic", "#c9ccd0"),
+           ("rifle_walnut", "Rifle_Walnut", "#5a3620")]
+
+PARTS = {
+    "optical": ["Scope Tube", "Objective", "Lens", "Eyepiece", "Turret", "Windage", "Mount Front", "Mount Rear"],
+    "pod": ["Bipod Left", "Bipod Right"],
+    "butt_stock": ["Stock", "Cheek Rest", "Butt Pad"],
+    "magazine": ["Magazine"],
+    "sniper_barrel": ["Barrel", "Muzzle Brake"],
+}
+GROUP_NAMES = {"optical": "Optical", "pod": "Pod", "laser": "Laser", "butt_stock": "Butt Stock",
+               "magazine": "Magazine", "sniper_barrel": "Sniper Barrel"}
+
+# name, then optical, pod, laser, butt_stock, magazine, sniper_barrel, and the barrel's z.
+CONFIGS = [
+    ("Sniper", True, True, False, True, True, True, 0.0),
+    ("Marksman", True, False, True, True, True, True, 0.0),
+    ("Scout", False, False, True, True, True, True, 0.22),
+    ("Stripped", False, False, False, False, True, True, 0.22),
+]
+
+
+# --- the rifle --------------------------------------------------------------------------------
+
+def rig_rifle_parts():
+    """The model parts of the rig's rifle, by name, drawn for any camera (no first-person layer)."""
+    with open(os.path.join(ROOT, "assets", "prefabs", "player", "player_rig.json")) as f:
+        rig = json.load(f)
+
+    def find(entity):
+        if entity.get("name") == RIFLE:
+            return entity
+        for child in entity.get("children", []):
+            found = find(child)
+            if found:
+                return found
+        return None
+
+    rifle = find(rig.get("root", rig))
+    model = next(c for c in rifle["children"] if c["name"] == "Model")
+    parts = {}
+    for part in model["children"]:
+        part = dict(part)
+        part.pop("layer", None)
+        parts[part["name"]] = part
+    return parts
+
+
+def laser():
+    return [node("Laser Box", [{"type": "MeshRenderer", "mesh": "box", "size": [0.03, 0.03, 0.09],
+                                "materials": ["materials/weapons/gunmetal.json"]}], position=[0, -0.06, -0.36]),
+            node("Laser Lens", [{"type": "MeshRenderer", "mesh": "sphere", "size": [0.016, 0.016, 0.016],
+                                 "segments": 8, "materials": ["materials/weapons/tracer.json"]}],
+                 position=[0, -0.06, -0.408])]
+
+
+def rifle_model():
+    parts = rig_rifle_parts()
+    grouped = {name for names in PARTS.values() for name in names}
+    body = [part for name, part in parts.items() if name not in grouped]
+    groups = [node(GROUP_NAMES[key], [], [parts[name] for name in names if name in parts])
+              for key, names in PARTS.items()]
+    groups.insert(2, node(GROUP_NAMES["laser"], [], laser()))
+    controller = {"type": "HornetRifleController",
+                  "m_parts": {key: {"ref": "showcaseRifle/Model/" + name} for key, name in GROUP_NAMES.items()},
+                  "m_configs": [{"name": c[0], "optical": c[1], "pod": c[2], "laser": c[3], "butt_stock": c[4],
+                                 "magazine": c[5], "sniper_barrel": c[6], "sniper_barrel_pos": c[7]}
+                                for c in CONFIGS],
+                  "m_materials": ["materials/weapons/showcase/%s.json" % file for file, _, _ in COLOURS]}
+    return node("Showcase Rifle", [controller], [node("Model", [], body + groups)], id="showcaseRifle",
+                position=rifle_place(), rotation=[0, CAMERA_YAW + 72, 3], scale=[RIFLE_SCALE] * 3)
+
+
+def rifle_place():
+    """In front of the camera once it has risen one page, broadside to it."""
+    yaw = math.radians(CAMERA_YAW)
+    forward = (-math.sin(yaw), 0.0, -math.cos(yaw))
+    right = (math.cos(yaw), 0.0, -math.sin(yaw))
+    eye = [c + u for c, u in zip(CAMERA_AT, PAGE_UP)]
+    ahead = [e + f * RIFLE_DISTANCE + r * RIFLE_CENTRE * RIFLE_SCALE for e, f, r in zip(eye, forward, right)]
+    return [round(ahead[0], 3), round(ahead[1] + RIFLE_LIFT, 3), round(ahead[2], 3)]
+
+
+# --- the dusk ---------------------------------------------------------------------------------
+
+def camera():
+    return node("Main Camera", [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 1200,
+                                 "backgroundColor": "#120d1b"},
+                                {"type": "BackdropParallax", "pages": {"ref": "menuContainer"},
+                                 "perPageRight": PAGE_RIGHT, "perPageUp": PAGE_UP}],
+                id="camera", tag="MainCamera", position=CAMERA_AT, rotation=[CAMERA_PITCH, CAMERA_YAW, 0])
+
+
+def dusk():
+    return node("Dusk", [], [
+        node("Sun", [{"type": "Light", "lightType": "directional", "color": "#ffb87a", "intensity": 1.35}],
+             position=[0, 60, 0], rotation=[-9.77, -123.85, 0]),
+        node("Render Settings", [{"type": "RenderSettings", "ambientColor": "#7c6872", "fogMode": "linear",
+                                  "fogColor": "#c08a6c", "fogStart": 105, "fogEnd": 360}]),
+        node("Dome", [{"type": "MeshRenderer", "mesh": "sphere", "size": [1, 1, 1], "segments": 24,
+                       "materials": ["materials/world/map0_sky.json"]}], scale=[840, 840, 840]),
+        node("Sun Disc", [{"type": "MeshRenderer", "mesh": "sphere", "size": [1, 1, 1], "segments": 16,
+                           "materials": ["materials/world/sun_disc.json"]}],
+             position=[-327.379, 67.871, -219.583], scale=[26, 26, 26]),
+        node("Valley", [{"type": "MeshRenderer", "mesh": "terrain", "size": [400.0, 44.0, 400.0], "segments": 97,
+                         "heightmap": "textures/world/map0_height.png",
+                         "materials": ["materials/world/map0_ground.json"]}]),
+    ])
+
+
+def rifle_light():
+    """A warm lamp beside the store's view: the scene's one sun is behind the rifle."""
+    at = rifle_place()
+    return node("Rifle Light", [{"type": "Light", "lightType": "point", "color": "#ffe2c4", "intensity": 1.6,
+                                 "range": 6}], position=[at[0] + 0.6, at[1] + 1.2, at[2] + 2.2])
+
+
+def backdrop():
+    return [camera(), dusk(), rifle_model(), rifle_light()]
+
+
+# --- the store page's controls -------------------------------------------------------------------
+
+def choice_row(name, caption, y, configurations):
+    row = node("Buttons", [rect((0, 0.5), (1, 0.5), (80, 0), (-80, 48), (0, 0.5)),
+                           {"type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": "MiddleLeft",
+                            "childForceExpandWidth": False, "childForceExpandHeight": False},
+                           {"type": "UI_hornetRifle", "m_HornetCtrl": {"ref": "showcaseRifle"},
+                            "m_buttonRef": BUTTON_TEMPLATE, "m_config": configurations}])
+    return node(name, [rect((0, 0), (1, 0), (0, y), (0, 52), (0.5, 0))], [
+        label("Caption", caption, SMALL_SIZE, (0, 0.5), (0, 0.5), (0, 0), (70, 40), MUTED, "MiddleLeft", (0, 0.5)),
+        row,
+    ])
+
+
+def showcase_controls():
+    return node("Showcase", [rect((0.5, 0), (0.5, 0), (0, 92), (760, 128), (0.5, 0))], [
+        choice_row("Configurations", "BUILD", 66, True),
+        choice_row("Colours", "FINISH", 8, False),
+    ])
+
+
+# --- generated assets ---------------------------------------------------------------------------
+
+def button_template():
+    return button("Choice", "", (0, 0.5), (0, 0), (128, 44), caption_size=SMALL_SIZE + 2, color=BUTTON,
+                  caption_color=CREAM, active=False)
+
+
+def write(relative, doc):
+    path = os.path.join(ROOT, "assets", relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        json.dump(doc, out, indent=1)
+        out.write("\n")
+
+
+def main():
+    write(BUTTON_TEMPLATE, button_template())
+    for file, name, color in COLOURS:
+        write("materials/weapons/showcase/%s.json" % file, {"name": name, "shader": "lit", "color": color})
+
+
+if __name__ == "__main__":
+    main()
