@@ -31,8 +31,9 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 
 from skyline import backdrop as painted_backdrop  # noqa: E402
-from widgets import (ACCENT, BODY_SIZE, CREAM, MUTED, SMALL_SIZE, TITLE_SIZE, button, call, canvas,  # noqa: E402
-                     fill, label, node, page, primary_button, rect)
+from widgets import (ACCENT, BODY_SIZE, BUTTON, CONTROL, CREAM, DANGER, GOLD, GOOD, INK, MUTED,  # noqa: E402
+                     PANEL_EDGE, SMALL_SIZE, TITLE_SIZE, button, call, canvas, dialog, dialog_buttons, fill,
+                     icon_button, image, label, node, page, panel, primary_button, rect, sprite_image, text)
 
 
 def optional(name):
@@ -45,13 +46,42 @@ def optional(name):
 MODULES = {name: optional(name) for name in ("store", "energy", "rank", "options", "showcase", "promo")}
 
 
+MAP_SPRITES = "sprites/catalogues/maps/"
+KINDS = [  # the four mission kinds: entity name, caption, menu operation, LevelManager image field
+    ("Campaign", "CAMPAIGN", "CompainLevel", "compaignButtonImage"),
+    ("Weapon Trial", "WEAPON TRIAL", "WeaponTrailLevel", "weaponTrailButtonImage"),
+    ("Extra Mission", "EXTRA MISSION", "ExtraMissionLevel", "extraMissionButtonImage"),
+    ("Super Zombie", "SUPER ZOMBIE", "SuperMissionLevel", "superZombieButtonImage"),
+]
+LEVEL_COLUMNS = 3
+
+
+def catalogue_maps():
+    """(title, level count, campaign picture) of each map, in catalogue order."""
+    with open(os.path.join(ROOT, "assets", "catalogues", "maps.json")) as f:
+        listed = json.load(f)["SoMaps"]
+    maps = []
+    for path in listed:
+        with open(os.path.join(ROOT, "assets", path)) as f:
+            m = json.load(f)
+        maps.append((m["mapTitle"], len(m["mapLevels"]), m["compaignButtonSprite"]))
+    return maps
+
+
+MAPS = catalogue_maps()
+
+
 def menu(operation, argument=None):
-    return call("menu", "MenuStandIn", operation, argument)
+    return call("menu", "MenuManager", operation, argument)
 
 
 def slot(name, anchor, pos, size, pivot, widget):
     """A place on a page for another module's widget."""
     return node(name, [rect(anchor, anchor, pos, size, pivot)], [widget])
+
+
+def ref(entity_id):
+    return {"ref": entity_id} if entity_id else None
 
 
 # --- home ---------------------------------------------------------------------------------
@@ -70,24 +100,148 @@ def home_widgets():
     return widgets
 
 
+def link_buttons():
+    """Small text buttons along the bottom right: the outside links."""
+    links = [("Rate Us", "RATE US", [menu("RateUs")]),
+             ("More Games", "MORE GAMES", [menu("MoreGames")]),
+             ("Privacy", "PRIVACY", [menu("PrivacyPolicy")])]
+    return [button(name, caption, (1, 0), (-100 - i * 180, 40), (164, 44), on_click, SMALL_SIZE, CONTROL, MUTED)
+            for i, (name, caption, on_click) in enumerate(links)]
+
+
 def home():
+    row = [("Maps", "MAPS", [menu("BackToLevelPanel"), menu("LevelsMenu")]),
+           ("Upgrades", "UPGRADES", [menu("UpgradeMenu")]),
+           ("Store", "STORE", [menu("StoreMenu")])]
     return page("Home", (0, 0), (1, 1), [
-        label("Title", "DUSK RIDGE", TITLE_SIZE + 16, (0.5, 0.5), (0.5, 0.5), (0, 170), (900, 100), ACCENT),
+        label("Title", "DUSK RIDGE", TITLE_SIZE + 16, (0.5, 0.5), (0.5, 0.5), (0, 190), (900, 100), ACCENT),
         label("Subtitle", "Hold the ridge until the sun comes back.", BODY_SIZE + 2, (0.5, 0.5), (0.5, 0.5),
-              (0, 108), (900, 36), MUTED),
-        primary_button("Play", "PLAY", (0.5, 0.5), (0, 0), (340, 84), [menu("Play")]),
-        label("Quit Hint", "Esc  quit", SMALL_SIZE, (1, 0), (1, 0), (-24, 20), (200, 24), MUTED, "MiddleRight",
-              (1, 0)),
-    ] + home_widgets())
+              (0, 128), (900, 36), MUTED),
+        primary_button("Play", "PLAY", (0.5, 0.5), (0, 30), (340, 84), [menu("LevelsMenu")]),
+    ] + [button(name, caption, (0.5, 0.5), ((i - 1) * 236, -70), (212, 60), on_click)
+         for i, (name, caption, on_click) in enumerate(row)] + [
+        button("Free Reward", "FREE REWARD", (0.5, 0.5), (0, -150), (260, 52), [menu("ShowVideoPanel")],
+               BODY_SIZE, CONTROL, GOLD),
+        label("Quit Hint", "Esc  quit", SMALL_SIZE, (0.5, 0), (0.5, 0), (0, 28), (160, 24), MUTED),
+    ] + link_buttons() + home_widgets())
 
 
 # --- levels ---------------------------------------------------------------------------------
 
+def kind_button(i, name, caption, operation):
+    """A mission-kind button: its picture is the button's own image (the menu swaps it)."""
+    x = (i - 1.5) * 134
+    return node(name, [rect((0.5, 0), (0.5, 0), (x, 150), (104, 104)),
+                       sprite_image(MAP_SPRITES + "locked_button.json"),
+                       {"type": "Button", "onClick": [menu(operation)]}],
+                [label("Caption", caption, SMALL_SIZE - 2, (0.5, 0), (0.5, 0), (0, -20), (130, 24), CREAM)],
+                id="kind" + name.replace(" ", ""))
+
+
+def browser():
+    """One map at a time: arrows, title, lock banner, level counter, rewards, description, kinds."""
+    return panel("Browser", "", (590, 560), [
+        icon_button("Previous", "<", (0, 1), (52, -50), [menu("PreviousMap")], id="previousMap"),
+        icon_button("Next", ">", (1, 1), (-52, -50), [menu("NextMap")], id="nextMap"),
+        label("Map Title", "", 36, (0.5, 1), (0.5, 1), (0, -50), (380, 56), ACCENT, id="mapTitle"),
+        node("Lock", [rect((0.5, 1), (0.5, 1), (0, -100), (240, 30)), image(DANGER + "d0", raycastTarget=False)],
+             [label("Text", "MAP LOCKED", SMALL_SIZE, (0, 0), (1, 1), color=CREAM)], id="levelLock"),
+        label("Level Caption", "LEVEL", SMALL_SIZE, (0, 1), (0, 1), (30, -128), (200, 24), MUTED, "MiddleLeft", (0, 1)),
+        label("Level Counter", "", 30, (0, 1), (0, 1), (30, -150), (200, 40), CREAM, "MiddleLeft", (0, 1),
+              id="levelCounter"),
+        label("Reward Caption", "REWARD", SMALL_SIZE, (1, 1), (1, 1), (-30, -128), (240, 24), MUTED, "MiddleRight",
+              (1, 1)),
+        label("Gold Reward", "", 26, (1, 1), (1, 1), (-196, -152), (70, 36), GOLD, "MiddleRight", (1, 1),
+              id="goldReward"),
+        label("Gold Caption", "gold", SMALL_SIZE, (1, 1), (1, 1), (-140, -152), (50, 36), MUTED, "MiddleLeft", (1, 1)),
+        label("Cash Reward", "", 26, (1, 1), (1, 1), (-80, -152), (90, 36), GOOD, "MiddleRight", (1, 1),
+              id="cashReward"),
+        label("Cash Caption", "cash", SMALL_SIZE, (1, 1), (1, 1), (-24, -152), (50, 36), MUTED, "MiddleLeft", (1, 1)),
+        node("Level Info", [rect((0.5, 1), (0.5, 1), (0, -206), (530, 140), (0.5, 1)),
+                            text("", BODY_SIZE - 1, CREAM, "UpperLeft", raycastTarget=False)], id="levelInfo"),
+    ] + [kind_button(i, name, caption, op) for i, (name, caption, op, _) in enumerate(KINDS)] + [
+        label("Trial Counter", "", SMALL_SIZE, (0.5, 0), (0.5, 0), (0, 40), (540, 26), MUTED, id="trailCounter"),
+    ], anchor=(0.5, 0.5), pos=(-310, -34))
+
+
+def map_button(k, title, levels, picture):
+    return node("Map %d" % k, [rect((0.5, 1), (0.5, 1), (0, -44 - k * 118), (520, 104), (0.5, 1)), image(BUTTON),
+                               {"type": "Button"}],
+                [node("Picture", [rect((0, 0.5), (0, 0.5), (56, 0), (72, 72)), sprite_image(picture, raycastTarget=False)]),
+                 label("Title", title, 30, (0, 0.5), (1, 1), (110, 0), (-130, 0), CREAM, "MiddleLeft", (0, 0.5)),
+                 label("Levels", "%d levels" % levels, SMALL_SIZE, (0, 0), (1, 0.5), (110, 0), (-130, 0), MUTED,
+                       "MiddleLeft", (0, 0.5)),
+                 node("Edge", [rect((0, 0), (0, 1), (0, 0), (5, 0), (0, 0.5)), image(PANEL_EDGE, raycastTarget=False)])])
+
+
+def level_button(i):
+    column, row = i % LEVEL_COLUMNS, i // LEVEL_COLUMNS
+    return node("Level %d" % i, [rect((0.5, 1), (0.5, 1), ((column - 1) * 150, -16 - row * 150), (118, 118), (0.5, 1)),
+                                 sprite_image(MAP_SPRITES + "level_button.json"), {"type": "Button"}],
+                [label("Number", str(i + 1), 44, (0, 0), (1, 1), (0, 0), (0, 0), INK)])
+
+
+def level_panel(k, title, levels):
+    rows = (levels + LEVEL_COLUMNS - 1) // LEVEL_COLUMNS
+    return node("Level Panel %d" % k, [fill()], [
+        button("Maps", "<  MAPS", (0, 1), (82, -40), (132, 46), [menu("BackToLevelPanel")], SMALL_SIZE),
+        label("Title", title.upper(), 30, (0.5, 1), (0.5, 1), (40, -40), (380, 46), ACCENT),
+        node("Level Buttons", [rect((0.5, 1), (0.5, 1), (0, -86), (450, rows * 150), (0.5, 1))],
+             [level_button(i) for i in range(levels)], id="levelButtons%d" % k),
+    ], id="levelPanel%d" % k, active=False)
+
+
+def chooser():
+    """The map panel (one button per map) and each map's level panel, with Play under them."""
+    return panel("Chooser", "", (590, 560), [
+        node("Map Panel", [fill()], [
+            label("Title", "MAPS", 30, (0.5, 1), (0.5, 1), (0, -40), (380, 46), ACCENT),
+            node("Map Buttons", [rect((0, 1), (1, 1), (0, -30), (0, 380), (0.5, 1))],
+                 [map_button(k, *m) for k, m in enumerate(MAPS)], id="mapButtons"),
+        ], id="mapPanel"),
+    ] + [level_panel(k, title, levels) for k, (title, levels, _) in enumerate(MAPS)] + [
+        primary_button("Play", "PLAY", (0.5, 0), (0, 64), (300, 76), [menu("Play")], id="playButton"),
+    ], anchor=(0.5, 0.5), pos=(310, -34))
+
+
 def levels():
     return page("Levels", (1, 0), (2, 1), [
-        button("Back", "<  HOME", (0, 1), (110, -50), (180, 60), []),
+        button("Back", "<  HOME", (0, 1), (110, -50), (180, 60), [menu("BackToHome")]),
         label("Heading", "CHOOSE YOUR GROUND", 40, (0.5, 1), (0.5, 1), (0, -50), (700, 60), ACCENT),
+        browser(),
+        chooser(),
+        node("Level Outline", [rect((0, 0), (1, 1), (0, 0), (12, 12)), image(ACCENT, raycastTarget=False)],
+             id="levelOutline", active=False),
     ])
+
+
+def level_manager():
+    return {
+        "mapListObject": "catalogues/maps.json",
+        "primaryWeaponList": "catalogues/primary_weapons.json",
+        "mapTitleText": ref("mapTitle"),
+        "levelLockPanel": ref("levelLock"),
+        "nextButton": ref("nextMap"),
+        "previousButton": ref("previousMap"),
+        "levelInfoText": ref("levelInfo"),
+        "goldRewardText": ref("goldReward"),
+        "cashRewardText": ref("cashReward"),
+        "levelCounterText": ref("levelCounter"),
+        "trailLevelCounterText": ref("trailCounter"),
+        "compaignButtonImage": ref("kindCampaign"),
+        "weaponTrailButtonImage": ref("kindWeaponTrial"),
+        "extraMissionButtonImage": ref("kindExtraMission"),
+        "superZombieButtonImage": ref("kindSuperZombie"),
+        "disableButtonSprite": MAP_SPRITES + "locked_button.json",
+        "enableButtonSprite": MAP_SPRITES + "level_button.json",
+        "panelParentObject": ref("mapPanel"),
+        "mapButtonsPanel": ref("mapButtons"),
+        "levelButtonOutline": ref("levelOutline"),
+        "map_Objects": [{"parentPanel": ref("levelPanel%d" % k), "buttonPanel": ref("levelButtons%d" % k)}
+                        for k in range(len(MAPS))],
+        "playButton": ref("playButton"),
+        "selectedMapId": -1,
+    }
 
 
 # --- store ----------------------------------------------------------------------------------
@@ -103,26 +257,62 @@ def store():
         stored = page("Store", (0, 1), (1, 2), [
             label("Heading", "ARMORY", 40, (0.5, 1), (0.5, 1), (0, -50), (700, 60), ACCENT),
         ])
-    stored.setdefault("children", []).append(button("Back", "<  HOME", (0, 1), (110, -50), (180, 60), []))
+    stored.setdefault("children", []).append(button("Back", "<  HOME", (0, 1), (110, -50), (180, 60),
+                                                    [menu("BackToHome")]))
     if m["showcase"]:
         # First, so the store's own panels cover the rifle's buttons while they are open.
         stored["children"].insert(0, m["showcase"].showcase_controls())
     return stored
 
 
-# --- overlays and scene -----------------------------------------------------------------------
+# --- overlays -------------------------------------------------------------------------------
+
+def exit_panel():
+    return dialog("Exit Panel", "LEAVE THE RIDGE?", "The dead will still be out there tomorrow at dusk.",
+                  dialog_buttons(("Yes", "QUIT", [menu("CloseGame")]), ("No", "STAY", [menu("HideExitPanel")])),
+                  id="exitPanel")
+
+
+def video_panel():
+    offer = dialog("Offer", "FREE REWARD", "Watch a short video and collect a reward.",
+                   dialog_buttons(("Watch", "WATCH", [menu("SetVideoAdGreetingDialog", True)]),
+                                  ("Later", "LATER", [menu("CloseVideoPanel")])),
+                   id="videoOffer", active=True)
+    thanks = dialog("Thanks", "THANK YOU", "Your reward has been added.",
+                    dialog_buttons(("Close", "CLOSE", [menu("CloseVideoPanel")])), id="videoThanks")
+    return node("Video Panel", [fill()], [offer, thanks], id="videoAdPanel", active=False)
+
+
+def energy_failed_dialog():
+    return dialog("Energy Failed", "OUT OF ENERGY",
+                  "Every mission takes one energy bar. Wait for a bar to refill, or top up in the store.",
+                  dialog_buttons(("Store", "STORE", [menu("SetEnergyFailedDialog", False), menu("StoreMenu")]),
+                                 ("Close", "CLOSE", [menu("SetEnergyFailedDialog", False)])),
+                  title_color=DANGER, id="energyFailedDialog")
+
+
+def extra_cash_panel():
+    amount = label("Amount", "0", 56, (0.5, 0.5), (0.5, 0.5), (0, -4), (400, 70), GOLD, id="extraRewardValue")
+    return dialog("Extra Cash", "EXTRA CASH", "",
+                  dialog_buttons(("Collect", "COLLECT", [call("extraCashPanel", "ActiveSwitch", "Hide")])),
+                  extra=[{"type": "ActiveSwitch"}], children=[
+                      label("Caption", "You received", BODY_SIZE, (0.5, 0.5), (0.5, 0.5), (0, 48), (400, 30), MUTED),
+                      amount], id="extraCashPanel")
+
 
 def overlays():
     m = MODULES
-    shown = []
+    shown = [video_panel(), extra_cash_panel(), energy_failed_dialog()]
     if m["options"]:
         shown.append(m["options"].options_panel())
     if m["promo"]:
         shown.append(m["promo"].promo_page())
     if m["store"]:
         shown.extend(m["store"].currency_panels())
-    return shown
+    return shown + [exit_panel()]
 
+
+# --- scene ----------------------------------------------------------------------------------
 
 def menu_canvas():
     art = [] if MODULES["showcase"] else [painted_backdrop()]
@@ -135,13 +325,32 @@ def loader():
             "loadingText": {"ref": "loading/Percent"}}
 
 
+def menu_manager():
+    store_ids = MODULES["store"] is not None
+    return {"type": "MenuManager",
+            "weaponUpgradePanel": ref("weaponUpgradePanel" if store_ids else None),
+            "weaponPanel": ref("weaponPanel" if store_ids else None),
+            "suppliesPanel": ref("suppliesPanel" if store_ids else None),
+            "videoAdPanel": ref("videoAdPanel"),
+            "exitPanel": ref("exitPanel"),
+            "videoAdPopupDialog": ref("videoOffer"),
+            "videoGreetingPopupDialog": ref("videoThanks"),
+            "energyFailedDialog": ref("energyFailedDialog"),
+            "levelManager": level_manager(),
+            "transitionManager": {"menuContainer": ref("menuContainer")},
+            "levelLoader": loader(),
+            "isShowingExitPanel": False,
+            "PnlExtraCashReceived": ref("extraCashPanel"),
+            "TxtExtraRewardValue": ref("extraRewardValue")}
+
+
 def scene():
     # The showcase's backdrop brings the menu camera with the world it looks at.
     world = MODULES["showcase"].backdrop() if MODULES["showcase"] else [
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 1, 10],
          "components": [{"type": "Camera", "fieldOfView": 60, "backgroundColor": "#120d1b"}]}]
     return {"name": "menu", "entities": [
-        {"id": "menu", "name": "Menu", "components": [{"type": "MenuStandIn", "levelLoader": loader()}]},
+        {"id": "menu", "name": "Menu", "components": [menu_manager()]},
         menu_canvas(),
         {"prefab": "prefabs/frontend/loading_canvas.json", "id": "loading"},
         {"prefab": "prefabs/frontend/click_sound.json"},

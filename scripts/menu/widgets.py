@@ -115,19 +115,30 @@ def cover(color=SHADE):
     return node("Cover", [fill(), image(color)])
 
 
-def panel(name, title, size, children, title_color=ACCENT, anchor=(0.5, 0.5), pos=(0, 0), **node_extra):
+def panel(name, title, size, children, title_color=ACCENT, anchor=(0.5, 0.5), pos=(0, 0), color=PANEL, **node_extra):
     """A framed box with a title along its top edge; children lay out inside it."""
-    return node(name, [rect(anchor, anchor, pos, size), image(PANEL)],
+    return node(name, [rect(anchor, anchor, pos, size), image(color)],
                 [node("Top Edge", [rect((0, 1), (1, 1), (0, 0), (0, 4), (0.5, 1)), image(title_color, raycastTarget=False)]),
                  label("Title", title, HEADING_SIZE, (0, 1), (1, 1), (0, -40), (-40, 56), title_color)]
                 + list(children), **node_extra)
 
 
-def dialog(name, title, message, buttons, size=(640, 320), title_color=ACCENT, active=False, **node_extra):
-    """A full-screen overlay: a cover and a centred panel with a message and its buttons
-    (laid out by the caller along the panel's bottom). Inactive until something shows it."""
-    body = label("Message", message, BODY_SIZE + 2, (0, 0), (1, 1), (0, 10), (-80, -170), CREAM)
-    return node(name, [fill()], [cover(), panel("Panel", title, size, [body] + list(buttons), title_color)],
+def dialog_buttons(*buttons, width=220):
+    """Buttons along a dialog panel's bottom edge, centred as a row: (name, caption, listeners)."""
+    gap = 24
+    span = len(buttons) * width + (len(buttons) - 1) * gap
+    return [button(name, caption, (0.5, 0), (-span / 2 + width / 2 + i * (width + gap), 56), (width, 60), on_click)
+            for i, (name, caption, on_click) in enumerate(buttons)]
+
+
+def dialog(name, title, message, buttons, size=(640, 320), title_color=ACCENT, active=False, extra=(),
+           children=(), **node_extra):
+    """A full-screen overlay: a cover and a centred panel with its title, a message and a row of
+    buttons along the bottom (see dialog_buttons). Inactive until something shows it."""
+    body = label("Message", message, BODY_SIZE + 2, (0, 0), (1, 1), (0, 18), (-80, -180), CREAM)
+    return node(name, [fill()] + list(extra),
+                [cover(), panel("Panel", title, size, [body] + list(children) + list(buttons), title_color,
+                                color=PANEL_SOLID)],
                 active=active, **node_extra)
 
 

@@ -7,6 +7,7 @@
 #include "game/economy/EconomyTypes.h"
 #include "game/frontend/FrontendTypes.h"
 #include "game/frontend/tutorial/TutorialTypes.h"
+#include "game/menu/MenuTypes.h"
 #include "game/mission/BulletTypes.h"
 #include "game/mission/MissionFlowTypes.h"
 #include "game/mission/RanksTypes.h"
@@ -30,4 +31,5 @@ void RegisterGameTypes() {
   RegisterSceneUtilTypes();
   RegisterAdsTypes();
   RegisterPromoTypes();
+  RegisterMenuTypes();
 }

@@ -7,7 +7,6 @@
 #include "game/frontend/ClickSound.h"
 #include "game/frontend/Loader.h"
 #include "game/frontend/LoadingTip.h"
-#include "game/frontend/MenuStandIn.h"
 #include "game/frontend/OptionsManager.h"
 #include "game/frontend/StartUpHandOver.h"
 
@@ -18,7 +17,6 @@ void RegisterFrontendTypes() {
   registry.Register<AudioManager>();
   registry.Register<BackgroundMusic>();
   registry.Register<ClickSound>();
-  registry.Register<MenuStandIn>();
   registry.Register<OptionsManager>();
   registry.Register<BackdropParallax>();
   registry.Register<StartUpHandOver>();

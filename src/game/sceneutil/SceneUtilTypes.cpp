@@ -1,5 +1,6 @@
 #include "game/sceneutil/SceneUtilTypes.h"
 
+#include "game/sceneutil/ActiveSwitch.h"
 #include "game/sceneutil/EdgeClimbTriggerActivate.h"
 #include "game/sceneutil/EnableDisableGos.h"
 #include "game/sceneutil/InstantiateGos.h"
@@ -9,6 +10,7 @@
 
 void RegisterSceneUtilTypes() {
   TypeRegistry& registry = TypeRegistry::Get();
+  registry.Register<ActiveSwitch>();
   registry.Register<ClsEnableDisableGos>();
   registry.Register<EnableDisableGos>();
   registry.Register<InstantiateGos>();

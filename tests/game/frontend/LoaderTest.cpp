@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/SaveManager.h"
 #include "game/frontend/Loader.h"
-#include "game/frontend/MenuStandIn.h"
 
 namespace {
 
@@ -45,30 +44,6 @@ TEST_F(SceneLoading, StartUpHandsOverToTheMenuAndTheMenuStartsTimeAgain) {
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
   EXPECT_FALSE(LoadingCanvasShown());
   EXPECT_EQ(Time::timeScale(), 1.0f);
-}
-
-TEST_F(SceneLoading, PlayOnTheMenuLoadsTheMissionSceneOfTheChosenMap) {
-  SaveManager::Instance().state.selectedMap = 1;
-  SaveManager::Instance().Save();
-  ASSERT_TRUE(SceneManager::LoadScene(1));
-  engine.Step(1.0f / 60.0f, false);
-  FindEntity("Menu Canvas")->FindChild("Pages/Home/Play")->Get<Button>()->onClick.Invoke();
-  EXPECT_TRUE(LoadingCanvasShown());
-  ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().buildIndex != 1; }));
-  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 3);
-}
-
-TEST_F(SceneLoading, AChoiceOutsideTheCatalogueIsLoggedAndTheFirstCampaignLevelPlays) {
-  SaveManager::Instance().state.selectedMap = 7;
-  SaveManager::Instance().Save();
-  ASSERT_TRUE(SceneManager::LoadScene(1));
-  engine.Step(1.0f / 60.0f, false);
-  FindObjectOfType<MenuStandIn>()->Play();
-  ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().buildIndex != 1; }));
-  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 2);
-  EXPECT_TRUE(Logged("map 7 is not in the maps catalogue"));
-  EXPECT_EQ(SaveManager::Instance().state.selectedMap, 0);
-  EXPECT_TRUE(SaveManager::Instance().state.isCompainMissionSelected);
 }
 
 // A loader on a bare screen of its own, run by a component of a scene on the fixtures'

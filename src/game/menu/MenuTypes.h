@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the menu's types (the menu controller and its sub-records).
+void RegisterMenuTypes();
