@@ -40,6 +40,9 @@ BasicRoutine<bool> MenuAutoplay::ChooseLevelAndPlay() {
   const bool levelPage = co_await hands_.PressIfShown(Calling("LevelsMenu"), 10);
   if (levelPage) {
     co_await hands_.Settle();
+    // The level page opens on the map panel until a map was chosen: the first map, whose
+    // panel then preselects its highest unlocked level.
+    co_await hands_.PressIfShown(AtPath("Menu Canvas/Pages/Levels/Chooser/Map Panel/Map Buttons/Map 0"), 10);
     co_await hands_.PressIfShown(Calling("CompainLevel"), 10);
   }
   const bool played = co_await hands_.Press(Calling("Play"));
