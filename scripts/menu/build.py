@@ -103,7 +103,7 @@ def home_widgets():
 def link_buttons():
     """Small text buttons along the bottom right: the outside links."""
     links = [("Rate Us", "RATE US", [menu("RateUs")]),
-             ("More Games", "MORE GAMES", [menu("MoreGames")]),
+             ("More Games", "MORE GAMES", [MODULES["promo"].show_page_listener() if MODULES["promo"] else menu("MoreGames")]),
              ("Privacy", "PRIVACY", [menu("PrivacyPolicy")])]
     return [button(name, caption, (1, 0), (-100 - i * 180, 40), (164, 44), on_click, SMALL_SIZE, CONTROL, MUTED)
             for i, (name, caption, on_click) in enumerate(links)]

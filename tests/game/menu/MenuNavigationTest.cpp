@@ -164,7 +164,9 @@ TEST_F(MenuNavigation, PanelsAndDialogsOpenAndCloseFromTheirButtons) {
 TEST_F(MenuNavigation, TheOutsideLinksGoToTheProductsPages) {
   OpenMenu();
   platform::device::ClearRecordedLinks();
-  for (const char* link : {"Rate Us", "More Games", "Privacy"}) Press(std::string("Pages/Home/") + link);
+  Press("Pages/Home/Rate Us");
+  Menu().MoreGames();  // the home page's More Games shows the cross-promotion page instead
+  Press("Pages/Home/Privacy");
   const auto& links = platform::device::RecordedLinks();
   ASSERT_EQ(links.size(), 3u);
   EXPECT_NE(links[0].find("details?id=com.duskridge.game"), std::string::npos);
