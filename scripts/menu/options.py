@@ -48,9 +48,9 @@ def sensitivity_row(y):
     return node("Sensitivity", [rect((0, 1), (1, 1), (0, y), (0, 96), (0.5, 1))], [
         label("Caption", "LOOK SENSITIVITY", BODY_SIZE + 4, (0, 1), (0, 1), (40, 0), (320, 40), CREAM, "MiddleLeft",
               (0, 1)),
-        icon_button("Less", "\u2212", (0.5, 0.5), (-140, -14), options("ReduceSensivity"), size=(56, 48)),
-        node("Bar Row", [rect((0.5, 0.5), (0.5, 0.5), (0, -14), (0, 0))], [fill_bar]),
-        icon_button("More", "+", (0.5, 0.5), (160, -14), options("IncreaseSensitivity"), size=(56, 48)),
+        icon_button("Less", "\u2212", (0.5, 0.5), (-170, -14), options("ReduceSensivity"), size=(56, 48)),
+        node("Bar Row", [rect((0.5, 0.5), (0.5, 0.5), (-30, -14), (0, 0))], [fill_bar]),
+        icon_button("More", "+", (0.5, 0.5), (130, -14), options("IncreaseSensitivity"), size=(56, 48)),
         label("Percent", "60 %", BODY_SIZE + 2, (1, 0.5), (1, 0.5), (-40, -14), (80, 40), ACCENT, "MiddleRight",
               (1, 0.5)),
     ])
