@@ -1,0 +1,58 @@
+"""The home page's energy widget: one cell per bar, the countdown to the next bar, the
+add-energy button (to the store's supplies) and the rewarded-video button.
+
+energy_widget() fills the slot build.py gives it (380x96 canvas units, top left of Home).
+The widget keeps to the slot's left 360 units, clear of the title beside it. Its root carries EnergyManager (id energy); AdManager sits on its own child (id
+adManager), where rewarded-video listeners reach it.
+"""
+from widgets import ACCENT, BODY_SIZE, BUTTON, CONTROL_EDGE, CREAM, MUTED, PANEL, button, call, image, label, node, rect
+
+HEADING = BODY_SIZE
+
+BARS = 8
+WIDTH = 360
+CELL = (20, 30)
+CELL_STEP = 24
+CELLS_LEFT = 16
+CELL_EMPTY = "#3a2c22"
+CELL_FULL = ACCENT
+
+
+def cells(name, color):
+    """A row of BARS cells, left to right; the filled row's children are the indicators."""
+    return node(name, [rect((0, 0), (0, 0), (CELLS_LEFT, 12), (CELL_STEP * BARS, CELL[1]), (0, 0))],
+                [node("Cell %d" % (i + 1), [rect((0, 0.5), (0, 0.5), (i * CELL_STEP, 0), CELL, (0, 0.5)),
+                                           image(color, raycastTarget=False)])
+                 for i in range(BARS)])
+
+
+def menu_call(operation):
+    return [call("menu", "MenuManager", operation)]
+
+
+def right_aligned(entity):
+    entity["components"][0]["pivot"] = [1, 0.5]
+    return entity
+
+
+def energy_widget():
+    add = right_aligned(button("Add Energy", "+", (1, 0), (-94, 27), (44, 42), menu_call("StoreMenu"),
+                               caption_size=32, caption_color=ACCENT))
+    video = right_aligned(button("Energy Video", "\u25b6 +2", (1, 0), (-10, 27), (76, 42), menu_call("ShowVideoPanel"),
+                                 caption_size=BODY_SIZE, color=BUTTON))
+    manager = {"type": "EnergyManager",
+               "timerText": {"ref": "energy/Countdown"},
+               "fillBarTransform": {"ref": "energy/Bars"},
+               "rewardedVideoButton": {"ref": "energy/Energy Video"},
+               "addEnergyButton": {"ref": "energy/Add Energy"}}
+    return node("Energy", [rect((0, 0), (0, 1), (0, 0), (WIDTH, 0), (0, 0.5)), image(PANEL), manager], [
+        node("Top Edge", [rect((0, 1), (1, 1), (0, 0), (0, 3), (0.5, 1)), image(CONTROL_EDGE, raycastTarget=False)]),
+        label("Heading", "ENERGY", HEADING, (0, 1), (0, 1), (CELLS_LEFT, -10), (160, 30), MUTED, "MiddleLeft",
+              (0, 1)),
+        label("Countdown", "FULL", BODY_SIZE + 6, (1, 1), (1, 1), (-12, -8), (120, 32), CREAM, "MiddleRight", (1, 1)),
+        cells("Slots", CELL_EMPTY),
+        cells("Bars", CELL_FULL),
+        add,
+        video,
+        node("Ads", [{"type": "AdManager"}], id="adManager"),
+    ], id="energy")
