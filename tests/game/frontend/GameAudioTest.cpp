@@ -10,6 +10,7 @@
 #include "game/frontend/AudioManager.h"
 #include "game/frontend/BackgroundMusic.h"
 #include "game/frontend/ClickSound.h"
+#include "game/frontend/OptionsManager.h"
 
 namespace {
 
@@ -41,6 +42,18 @@ TEST_F(GameAudio, TheMenuMusicFollowsTheRecordsMusicSwitchOnEachVisit) {
   EXPECT_TRUE(Music().isPlaying());
   SaveManager::Instance().state.IsMusicOn = false;
   SaveManager::Instance().Save();
+  OpenMenu();
+  EXPECT_FALSE(Music().isPlaying());
+}
+
+TEST_F(GameAudio, MusicSwitchedOffInTheMenuStaysOffThroughAMissionAndBack) {
+  OpenMenu();
+  ASSERT_TRUE(Music().isPlaying());
+  FindObjectOfType<OptionsManager>()->SetMusic();
+  EXPECT_FALSE(Music().isPlaying());
+  ASSERT_TRUE(SceneManager::LoadScene(2));
+  for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60.0f, false);
+  EXPECT_FALSE(Music().isPlaying());
   OpenMenu();
   EXPECT_FALSE(Music().isPlaying());
 }
