@@ -34,7 +34,8 @@ class Engine {
   // Why the game clock stands still apart from the game's own pause (a time
   // scale of 0). Each reason is held and lifted on its own and none touches the
   // time scale, so a window regaining focus never resumes a game that is paused.
-  enum class PauseReason : uint8_t { WindowFocus = 1 << 0, DebugBreak = 1 << 1 };
+  // Overlay: something of the device's covers the whole game (a full-screen ad).
+  enum class PauseReason : uint8_t { WindowFocus = 1 << 0, DebugBreak = 1 << 1, Overlay = 1 << 2 };
   // Makes an engine current on this thread while it lasts: a scene-loading
   // worker reads the assets and layers of the engine that started it.
   class ThreadScope {

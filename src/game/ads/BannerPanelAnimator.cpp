@@ -1,0 +1,56 @@
+#include "game/ads/BannerPanelAnimator.h"
+
+#include <algorithm>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/AdRuntime.h"
+
+void BannerPanelAnimator::Reflect(TypeBuilder<BannerPanelAnimator>& t) {
+  t.Field("bannerRoom", &BannerPanelAnimator::bannerRoom, FieldRange{0.0, 1000.0})
+      .Field("slideSeconds", &BannerPanelAnimator::slideSeconds, FieldRange{0.0, 10.0});
+}
+
+void BannerPanelAnimator::Awake() {
+  rect_ = Get<RectTransform>();
+  if (rect_) rest_ = rect_->anchoredPosition;
+}
+
+float BannerPanelAnimator::RoomInCanvasUnits() const {
+  float tallest = 0;
+  for (const auto& strip : AdRuntime::Current().screen().banners()) tallest = std::max(tallest, strip.height);
+  if (tallest <= 0 || !rect_) return bannerRoom;
+  const float screenHeight = rect_->screenRect().height();
+  const float canvasHeight = rect_->canvasRect().height();
+  if (screenHeight <= 0 || canvasHeight <= 0) return bannerRoom;
+  return tallest * canvasHeight / screenHeight;
+}
+
+void BannerPanelAnimator::Play(const std::string& stateName) {
+  if (stateName == "TopBannerShow") target_ = {0, -RoomInCanvasUnits()};
+  else if (stateName == "BottomBannerShow") target_ = {0, RoomInCanvasUnits()};
+  else if (stateName == "TopBannerHide" || stateName == "BottomBannerHide") target_ = {0, 0};
+  else {
+    Log::Error("BannerPanelAnimator has no state \"" + stateName + "\"");
+    return;
+  }
+  state_ = stateName;
+  if (slideSeconds <= 0) offset_ = target_;
+  Place();
+}
+
+void BannerPanelAnimator::Update() {
+  if (offset_ == target_) return;
+  const glm::vec2 gap = target_ - offset_;
+  const float step = slideSeconds > 0 ? Time::unscaledDeltaTime() / slideSeconds : 1.0f;
+  const float length = glm::length(gap);
+  const float room = std::max(1.0f, RoomInCanvasUnits());
+  offset_ = length <= step * room ? target_ : offset_ + gap / length * (step * room);
+  Place();
+}
+
+void BannerPanelAnimator::Place() {
+  if (rect_) rect_->anchoredPosition = rest_ + offset_;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
+
+class RectTransform;
+
+// A UI panel's banner controller: four states, "TopBannerShow", "TopBannerHide",
+// "BottomBannerShow" and "BottomBannerHide", that slide the panel down clear of a top
+// banner, up clear of a bottom one, or back to where it rests. The room is the banner's
+// height on screen (else `bannerRoom` canvas units), and the slide runs on wall time, so
+// a panel of a frozen world (the pause panel) still moves.
+class BannerPanelAnimator : public Component {
+ public:
+  float bannerRoom = 60;
+  float slideSeconds = 0.25f;
+
+  static void Reflect(TypeBuilder<BannerPanelAnimator>& t);
+
+  void Awake() override;
+  void Update() override;
+
+  void Play(const std::string& stateName);
+  const std::string& currentStateName() const { return state_; }
+  // The panel's offset from its rest, in canvas units (y up).
+  glm::vec2 offset() const { return offset_; }
+
+ private:
+  float RoomInCanvasUnits() const;
+  void Place();
+
+  RectTransform* rect_ = nullptr;
+  glm::vec2 rest_{0};
+  glm::vec2 offset_{0};
+  glm::vec2 target_{0};
+  std::string state_ = "TopBannerHide";
+};
