@@ -13,6 +13,7 @@ void CorvadAds::Initialize(std::string_view gameId, bool testMode) {
   testMode_ = testMode;
   initialized_ = true;
   Load(std::string(kDefaultPlacement), 0);
+  Load(std::string(kRewardedPlacement), 0);
 }
 
 std::string CorvadAds::PlacementName(std::string_view placement) const {

@@ -27,6 +27,8 @@ enum class ShowResult : int32_t { Failed = 0, Skipped = 1, Finished = 2 };
 class CorvadAds {
  public:
   static constexpr std::string_view kDefaultPlacement = "video";
+  // The placements the network keeps loaded from the start; others load when first asked for.
+  static constexpr std::string_view kRewardedPlacement = "rewardedVideo";
   // How long a placement that found no ad waits before asking again.
   static constexpr double kRetrySeconds = 10.0;
 

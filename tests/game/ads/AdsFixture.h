@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,9 @@ class AdsTest : public ::testing::Test {
     RegisterAdsTypes();
     TypeRegistry::Get().Register<RewardCounter>();
   }
-  explicit AdsTest(std::string settings = "fill=1,latency=0,fail=0,seed=1") {
+  static std::filesystem::path FixtureRoot() { return std::filesystem::path(DR_SOURCE_DIR) / "tests/game/ads/fixtures"; }
+
+  explicit AdsTest(std::string settings = "fill=1,latency=0,fail=0,seed=1") : engine(Engine::Options{FixtureRoot()}) {
     platform::adsim::AdSimSettings sim;
     EXPECT_FALSE(sim.Apply(settings));
     AdRuntime::Current().Configure(sim, false);
