@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/adsim/AdSimSettings.h"
 #include "platform/device/LinkAddress.h"
 
 namespace {
@@ -49,6 +50,8 @@ class Parser {
       else if (arg == "--size") Size(arg, o);
       else if (arg == "--clock-offset") ClockOffset(arg, o);
       else if (arg == "--promo-url") PromoUrl(arg, o);
+      else if (arg == "--ads") Ads(arg, o);
+      else if (arg == "--no-ads") o.noAds = true;
       else if (arg == "--scene") o.scene = Scene(arg);
       else if (arg == "--mission") Mission(arg, o);
       else if (arg == "--screenshot") o.screenshot = Path(arg);
@@ -63,6 +66,7 @@ class Parser {
       else error_ = "unknown argument \"" + arg + "\"";
     }
     if (error_.empty() && o.windowed && o.fullscreen) error_ = "--windowed and --fullscreen exclude each other";
+    if (error_.empty() && o.noAds && !o.ads.empty()) error_ = "--ads and --no-ads exclude each other";
     if (error_.empty() && o.mission && !o.scene.empty() && o.command == CommandLine::Command::Play) {
       error_ = "--mission and --scene exclude each other";
     }
@@ -164,6 +168,14 @@ class Parser {
     o.width = width;
     o.height = height;
   }
+  // fill=F,latency=S,fail=F,seed=N, any of them, checked as the ad settings read them.
+  void Ads(const std::string& flag, CommandLine& o) {
+    std::string text = Value(flag);
+    if (!error_.empty()) return;
+    platform::adsim::AdSimSettings settings;
+    if (std::optional<std::string> problem = settings.Apply(text)) error_ = flag + ": " + *problem;
+    else o.ads = text;
+  }
   // Whole seconds, negative to move the clock back.
   void ClockOffset(const std::string& flag, CommandLine& o) {
     std::string text = Value(flag);
@@ -239,6 +251,10 @@ Options:
                        e.g. 720x1280 for portrait)
   --clock-offset S     run the game's wall clock S seconds (negative: back) from the device's,
                        e.g. to see energy regained while the game was closed
+  --ads SPEC           the test ad networks: fill=F,latency=S,fail=F,seed=N (chances 0-1,
+                       seconds); defaults fill=0.9,latency=0.5,fail=0.05,seed=7, also read
+                       from ads.cfg in the data folder
+  --no-ads             play without ads: no ad is shown, rewards only ads give are not offered
   --data-dir DIR       keep progress and settings in DIR
   --promo-url URL      fetch the "More Games" page's descriptor from URL (http or https)
   --assets DIR         read the game's content from DIR (default: beside the program)

@@ -41,6 +41,8 @@ struct CommandLine {
   float renderScale = 1.0f;  // fraction of the window's size the 3D view is drawn at
   int width = 1280;          // the window's (or offscreen frame's) size in pixels
   int height = 720;
+  std::string ads;    // the simulated ad networks' settings (fill=..,latency=..,fail=..,seed=..)
+  bool noAds = false;  // no ads at all: the triggers do nothing, ad-only rewards are not offered
   int64_t clockOffsetSeconds = 0;  // the game's wall clock runs this far from the device's
   std::optional<std::string> promoUrl;  // the cross-promotion descriptor's address
   std::string file;          // save export/import

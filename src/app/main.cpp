@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AdsSetup.h"
 #include "app/AssetsLocation.h"
 #include "app/CommandLine.h"
 #include "app/CommandLineTargets.h"
@@ -100,6 +101,7 @@ int PlayCommand(Engine& engine, const CommandLine& options, const std::string& n
   platform::device::SetRunningPackageId(std::string{ProductInfo::PackageName});
   if (options.promoUrl) InhouseAdsHandler::SetDescriptorUrlOverride(*options.promoUrl);
   platform::WallClock::SetOffset(options.clockOffsetSeconds * static_cast<int64_t>(platform::WallClock::TicksPerSecond));
+  ConfigureAds(options, engine.dataFolder());
   if (options.mission) MissionChoice::ChooseCampaignLevel(options.mission->map, options.mission->level);
   const std::string scene =
       options.mission ? std::to_string(MissionChoice::SceneIndexOf(options.mission->map)) : options.scene;

@@ -52,6 +52,14 @@ TEST(CommandLineTest, PromoUrlTakesAWebAddress) {
   EXPECT_FALSE(Parse({"--headless"}).options.promoUrl);
 }
 
+TEST(CommandLineTest, AdsTakeTheNetworksSettingsOrAreTurnedOff) {
+  const auto ads = Parse({"--ads", "fill=1,seed=3", "--headless"});
+  ASSERT_EQ(ads.error, "");
+  EXPECT_EQ(ads.options.ads, "fill=1,seed=3");
+  EXPECT_FALSE(ads.options.noAds);
+  EXPECT_TRUE(Parse({"--no-ads"}).options.noAds);
+}
+
 TEST(CommandLineTest, AutoplayGoalIsOptional) {
   using Goal = CommandLine::AutoplayGoal;
   struct Case {
@@ -107,6 +115,12 @@ TEST(CommandLineTest, RefusesWhatMakesNoSense) {
                                          {{"--clock-offset", "1.5"}, "--clock-offset"},
                                          {{"--clock-offset", "9999999999"}, "--clock-offset"},
                                          {{"--clock-offset", "--headless"}, "--clock-offset needs a value"},
+                                         {{"--ads", "fill=1.5"}, "--ads: fill wants a chance from 0 to 1"},
+                                         {{"--ads", "latency=-1"}, "--ads: latency"},
+                                         {{"--ads", "seed=x"}, "--ads: seed"},
+                                         {{"--ads", "colour=red"}, "--ads: unknown ad setting"},
+                                         {{"--ads", "fill"}, "--ads: expected key=value"},
+                                         {{"--ads", "fill=1", "--no-ads"}, "--ads and --no-ads exclude each other"},
                                          {{"--scene", "../../../etc/passwd"}, "--scene"},
                                          {{"--scene", "/etc/passwd"}, "--scene"},
                                          {{"--scene", ""}, "--scene"},
