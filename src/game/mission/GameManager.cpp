@@ -112,6 +112,9 @@ void GameManager::Start() {
   SetBulletText();
   gamePlayUI.SetCampaignCompletedGUI(false);
   hasRewardedAdFinished = false;
+  // The player's look sensitivity from the options, unzoomed: the class-wide value may still
+  // hold the last mission's (zoomed, or from before the options changed).
+  SetTouchSensitivity(1);
   if (!ccf) {
     // Without the cinematic's watcher the HUD would never come up: show it now so the
     // player can still play, and leave through the pause panel.

@@ -45,6 +45,13 @@ TEST_F(MissionFlowTest, SwitchingTwiceReturnsToTheSniperRifleWithTheScopeButton)
   EXPECT_EQ(TextOf("gameplay", "bullets"), "5");
 }
 
+TEST_F(MissionFlowTest, AMissionStartsWithTheOptionsLookSensitivityUnzoomed) {
+  OnScreenControls::touchSensitivity = 0.5f;  // left zoomed by an earlier mission
+  record().sensitivityMultiplyer = 0.09f;
+  Mission(0, 0);
+  EXPECT_FLOAT_EQ(OnScreenControls::touchSensitivity, 0.09f);
+}
+
 TEST_F(MissionFlowTest, TheZoomedLookSensitivityIsTheRecordsTimesTheMultiplier) {
   record().sensitivityMultiplyer = 0.08f;
   GameManager& gm = Mission(0, 0);
