@@ -6,6 +6,7 @@ handler; its "Page" child is what "More Games" shows (InhouseAdsHandler.ShowPage
 The page holds one main slot ("Featured") and two back slots ("Pick 1", "Pick 2"): picture
 buttons that stay invisible until the handler fills them. Pressing a filled slot enables the
 "Install Prompt" canvas; its Install calls UiOpenAd (the store page), Not Now closes it.
+In the menu, "All Our Games" opens the maker's page of the store (MenuManager.MoreGames).
 """
 from widgets import (ACCENT, BODY_SIZE, CREAM, MUTED, SMALL_SIZE, button, call, canvas, cover, fill, label, node,
                      panel, primary_button, rect)
@@ -30,7 +31,7 @@ def picture_slot(name, anchor, pos, side):
                        {"type": "Button", "onClick": []}])
 
 
-def page(opened):
+def page(opened, developer_page):
     return node("Page", [fill()], [
         cover(),
         panel("Panel", "MORE GAMES", (900, 520), [
@@ -42,9 +43,16 @@ def page(opened):
             picture_slot("Pick 2", (1, 0.5), (-165, -10), PICK_SIDE),
             label("Hint", "Tap a game to see it in the store.", BODY_SIZE, (0.5, 0), (0.5, 0), (0, 110), (700, 30),
                   CREAM),
-            button("Close", "CLOSE", (0.5, 0), (0, 50), (220, 60), [handler("HidePage")]),
-        ]),
+        ] + close_buttons(developer_page)),
     ], active=opened)
+
+
+def close_buttons(developer_page):
+    if not developer_page:
+        return [button("Close", "CLOSE", (0.5, 0), (0, 50), (220, 60), [handler("HidePage")])]
+    return [button("All Our Games", "ALL OUR GAMES", (0.5, 0), (-130, 50), (240, 60),
+                   [call("menu", "MenuManager", "MoreGames")]),
+            button("Close", "CLOSE", (0.5, 0), (130, 50), (240, 60), [handler("HidePage")])]
 
 
 def install_prompt():
@@ -77,15 +85,16 @@ def installed_check():
     ])
 
 
-def promo_page(opened=False, test_controls=False):
-    """The overlay root; `opened` shows the page at once, `test_controls` adds the installed check."""
+def promo_page(opened=False, test_controls=False, developer_page=True):
+    """The overlay root; `opened` shows the page at once, `test_controls` adds the installed check,
+    `developer_page` the button to the maker's store page (the menu's)."""
     base = PROMO_ID + "/Page/Panel/"
     fields = {"type": "InhouseAdsHandler", "LogOn": True,
               "mainAds": [{"ref": base + "Featured"}],
               "backAds": [{"ref": base + "Pick 1"}, {"ref": base + "Pick 2"}],
               "page": {"ref": PROMO_ID + "/Page"},
               "CnvInstallApp": {"ref": PROMO_ID + "/Install Prompt"}}
-    children = [page(opened), install_prompt()]
+    children = [page(opened, developer_page), install_prompt()]
     if test_controls:
         fields["IF_AppName"] = {"ref": PROMO_ID + "/Installed Check/Field"}
         fields["AppInstalledIndicator"] = {"ref": PROMO_ID + "/Installed Check/Light"}
