@@ -1,5 +1,6 @@
 """The home page's energy widget: one cell per bar, the countdown to the next bar, the
-add-energy button (to the store's supplies) and the rewarded-video button.
+add-energy button (to the store's supplies) and the rewarded-video button, which pays
+AdManager's energy reward when its video finishes.
 
 energy_widget() fills the slot build.py gives it (380x96 canvas units, top left of Home).
 The widget keeps to the slot's left 360 units, clear of the title beside it. Its root carries EnergyManager (id energy); AdManager sits on its own child (id
@@ -30,6 +31,13 @@ def menu_call(operation):
     return [call("menu", "MenuManager", operation)]
 
 
+def rewarded_video():
+    """Shows a rewarded video on a click; a finished one pays AdManager's energy reward. The
+    button shows only while a video is ready as the menu opens, and only with bars missing."""
+    return {"type": "AdHandler", "AdType": "Rewarded", "ActionType": "Click",
+            "RewardEventCallbackFunctions": [call("adManager", "AdManager", "RewardedAdCompleteHandler", 0)]}
+
+
 def right_aligned(entity):
     entity["components"][0]["pivot"] = [1, 0.5]
     return entity
@@ -38,8 +46,8 @@ def right_aligned(entity):
 def energy_widget():
     add = right_aligned(button("Add Energy", "+", (1, 0), (-94, 27), (44, 42), menu_call("StoreMenu"),
                                caption_size=32, caption_color=ACCENT))
-    video = right_aligned(button("Energy Video", "\u25b6 +2", (1, 0), (-10, 27), (76, 42), menu_call("ShowVideoPanel"),
-                                 caption_size=BODY_SIZE, color=BUTTON))
+    video = right_aligned(button("Energy Video", "\u25b6 +2", (1, 0), (-10, 27), (76, 42), (),
+                                 caption_size=BODY_SIZE, color=BUTTON, extra=[rewarded_video()]))
     manager = {"type": "EnergyManager",
                "timerText": {"ref": "energy/Countdown"},
                "fillBarTransform": {"ref": "energy/Bars"},
