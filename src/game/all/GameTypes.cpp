@@ -5,6 +5,7 @@
 #include "game/content/GameContentTypes.h"
 #include "game/core/GameCoreTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/economy/store/StoreTypes.h"
 #include "game/frontend/FrontendTypes.h"
 #include "game/frontend/tutorial/TutorialTypes.h"
 #include "game/menu/MenuTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
   RegisterCharacterTypes();
   RegisterTutorialTypes();
   RegisterEconomyTypes();
+  RegisterStoreTypes();
   RegisterRanksTypes();
   RegisterBulletTypes();
   RegisterWeaponsTypes();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the store front's components and records.
+void RegisterStoreTypes();
