@@ -93,8 +93,6 @@ def home_widgets():
         widgets.append(slot("Energy Slot", (0, 1), (24, -20), (380, 96), (0, 1), m["energy"].energy_widget()))
     if m["rank"]:
         widgets.append(slot("Rank Slot", (0, 1), (24, -126), (380, 64), (0, 1), m["rank"].rank_widget()))
-    if m["store"]:
-        widgets.append(slot("Currency Slot", (1, 1), (-24, -20), (420, 64), (1, 1), m["store"].currency_bar()))
     if m["options"]:
         widgets.append(slot("Options Slot", (0, 0), (24, 24), (72, 72), (0, 0), m["options"].options_button()))
     return widgets
@@ -111,7 +109,8 @@ def link_buttons():
 
 def home():
     row = [("Maps", "MAPS", [menu("BackToLevelPanel"), menu("LevelsMenu")]),
-           ("Upgrades", "UPGRADES", [menu("UpgradeMenu")]),
+           ("Upgrades", "UPGRADES", [menu("UpgradeMenu")] + (MODULES["store"].open_upgrades() if MODULES["store"] else
+                                                              [])),
            ("Store", "STORE", [menu("StoreMenu")])]
     return page("Home", (0, 0), (1, 1), [
         label("Title", "DUSK RIDGE", TITLE_SIZE + 16, (0.5, 0.5), (0.5, 0.5), (0, 190), (900, 100), ACCENT),
@@ -303,6 +302,9 @@ def extra_cash_panel():
 def overlays():
     m = MODULES
     shown = [video_panel(), extra_cash_panel(), energy_failed_dialog()]
+    if m["store"]:
+        # One cash and gold bar over the pages, so it stays in view on the store page too.
+        shown.append(slot("Currency Slot", (1, 1), (-24, -20), (420, 64), (1, 1), m["store"].currency_bar()))
     if m["options"]:
         shown.append(m["options"].options_panel())
     if m["promo"]:

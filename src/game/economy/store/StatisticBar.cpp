@@ -17,10 +17,12 @@ struct Range {
 
 Range RangeOf(const WeaponInfo& weapon, WeaponStatistic statistic) {
   switch (statistic) {
-    case WeaponStatistic::Power: return {float(weapon.minPower), float(weapon.maxPower)};
+    case WeaponStatistic::Power: return {static_cast<float>(weapon.minPower), static_cast<float>(weapon.maxPower)};
     case WeaponStatistic::Zoom: return {weapon.minZoom, weapon.maxZoom};
-    case WeaponStatistic::Stability: return {float(weapon.minStability), float(weapon.maxStability)};
-    case WeaponStatistic::Capacity: return {float(weapon.minCapacity), float(weapon.maxCapacity)};
+    case WeaponStatistic::Stability:
+      return {static_cast<float>(weapon.minStability), static_cast<float>(weapon.maxStability)};
+    case WeaponStatistic::Capacity:
+      return {static_cast<float>(weapon.minCapacity), static_cast<float>(weapon.maxCapacity)};
   }
   return {0.0f, 0.0f};
 }

@@ -1,6 +1,7 @@
 #include "game/economy/store/StoreTypes.h"
 
 #include "engine/core/Reflection.h"
+#include "game/economy/store/CarriedWeaponMark.h"
 #include "game/economy/store/IAPManager.h"
 #include "game/economy/store/IAPResource.h"
 #include "game/economy/store/StatisticBar.h"
@@ -16,4 +17,5 @@ void RegisterStoreTypes() {
   registry.Register<IAPResource>();
   registry.Register<IAPManager>();
   registry.Register<StatisticBar>();
+  registry.Register<CarriedWeaponMark>();
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/SuppliesList.h"
 #include "game/core/SaveManager.h"
+#include "game/economy/EnergyManager.h"
 #include "game/economy/store/StoreWidgets.h"
 
 using StoreWidgets::SetActive;
@@ -158,8 +159,19 @@ void SuppliesManager::BuySkill() {
   save.AddSkills(supply->title, supply->skillAmount);
   TransferToDB();
   SetOtherText(skillCounterText, save.GetSkillsValue(supply->title), "");
-  if (supply->supplyType == SupplyType::SpankyBars) save.state.remainingEnergyBars += supply->skillAmount;
+  if (supply->supplyType == SupplyType::SpankyBars) AddEnergyBars(supply->skillAmount);
   ShowBalance();
+}
+
+// Spanky bars also fill the energy: the record takes the whole amount, the energy timer
+// caps its own count at its maximum. Saved at once, as the price paid for it was.
+void SuppliesManager::AddEnergyBars(int amount) {
+  SaveManager& save = SaveManager::Instance();
+  save.state.remainingEnergyBars += amount;
+  EnergyManager& energy = EnergyManager::Instance();
+  energy.energyTimer.SetRemainEnergyBars(save.state.remainingEnergyBars);
+  energy.SetFillBars();
+  save.Save();
 }
 
 void SuppliesManager::OpenSupplies() {

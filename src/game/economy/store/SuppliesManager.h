@@ -53,6 +53,7 @@ struct SuppliesManager {
   static void SetOtherText(const Ref<Text>& text, int value, const std::string& showTitleText);
   void ShowSupplyTexts();
   void ShowBalance();
+  static void AddEnergyBars(int amount);
   int SupplyCount() const;
   const SupplyInfo* SupplyOnShow() const;
 };

@@ -23,9 +23,7 @@ int WeaponCount(const WeaponsList& list) { return static_cast<int>(list.weapons.
 
 // Maps the player has opened, counted up to the highest one: a weapon whose
 // `unlockedMap` is at or beyond it is still behind the lock overlay.
-int MapProgress(int32_t unlockedMaps) {
-  return 32 - std::countl_zero(static_cast<uint32_t>(unlockedMaps));
-}
+int MapProgress(int32_t unlockedMaps) { return 32 - std::countl_zero(static_cast<uint32_t>(unlockedMaps)); }
 
 // Each of the three numbers of a statistic, followed by `extra` when it is shown.
 template <class N>
@@ -254,7 +252,8 @@ void WeaponsManager::SetStoreCashOrGoldIcon(const WeaponsList& weaponList, int s
 }
 
 void WeaponsManager::ShowWeaponOnStore() {
-  if (const ::WeaponInfo* weapon = WeaponOnShow()) StoreWidgets::ShowWeaponPicture(weaponImage_store, weapon->weaponSprite);
+  if (const ::WeaponInfo* weapon = WeaponOnShow())
+    StoreWidgets::ShowWeaponPicture(weaponImage_store, weapon->weaponSprite);
 }
 
 void WeaponsManager::NextWeapon() {

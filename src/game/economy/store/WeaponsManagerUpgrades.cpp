@@ -29,24 +29,34 @@ struct UpgradeRule {
 
 namespace {
 
-const UpgradeRule<int32_t> kPower{&SaveManager::SetPowerStartUpgradeLevel, &SaveManager::GetPowerUpgradeLevel,
-                                  &SaveManager::CanUpgradePower,          &SaveManager::GetWeaponPowerActualValue,
-                                  &SaveManager::SetWeaponPowerActualValue, &WeaponInfo::powerUpgradeValue,
+const UpgradeRule<int32_t> kPower{&SaveManager::SetPowerStartUpgradeLevel,
+                                  &SaveManager::GetPowerUpgradeLevel,
+                                  &SaveManager::CanUpgradePower,
+                                  &SaveManager::GetWeaponPowerActualValue,
+                                  &SaveManager::SetWeaponPowerActualValue,
+                                  &WeaponInfo::powerUpgradeValue,
                                   &WeaponInfo::maxPower};
-const UpgradeRule<float> kZoom{&SaveManager::SetZoomStartUpgradeLevel, &SaveManager::GetZoomUpgradeLevel,
-                               &SaveManager::CanUpgradeZoom,          &SaveManager::GetWeaponZoomActualValue,
-                               &SaveManager::SetWeaponZoomActualValue, &WeaponInfo::zoomUpgradeValue,
+const UpgradeRule<float> kZoom{&SaveManager::SetZoomStartUpgradeLevel,
+                               &SaveManager::GetZoomUpgradeLevel,
+                               &SaveManager::CanUpgradeZoom,
+                               &SaveManager::GetWeaponZoomActualValue,
+                               &SaveManager::SetWeaponZoomActualValue,
+                               &WeaponInfo::zoomUpgradeValue,
                                &WeaponInfo::maxZoom};
-const UpgradeRule<int32_t> kStability{
-    &SaveManager::SetStabilityStartUpgradeLevel, &SaveManager::GetStabilityUpgradeLevel,
-    &SaveManager::CanUpgradeStability,          &SaveManager::GetWeaponStabilityActualValue,
-    &SaveManager::SetWeaponStabilityActualValue, &WeaponInfo::stabilityUpgradeValue,
-    &WeaponInfo::maxStability};
-const UpgradeRule<int32_t> kCapacity{
-    &SaveManager::SetCapacityStartUpgradeLevel, &SaveManager::GetCapacityUpgradeLevel,
-    &SaveManager::CanUpgradeCapacity,          &SaveManager::GetWeaponCapacityActualValue,
-    &SaveManager::SetWeaponCapacityActualValue, &WeaponInfo::capacityUpgradeValue,
-    &WeaponInfo::maxCapacity};
+const UpgradeRule<int32_t> kStability{&SaveManager::SetStabilityStartUpgradeLevel,
+                                      &SaveManager::GetStabilityUpgradeLevel,
+                                      &SaveManager::CanUpgradeStability,
+                                      &SaveManager::GetWeaponStabilityActualValue,
+                                      &SaveManager::SetWeaponStabilityActualValue,
+                                      &WeaponInfo::stabilityUpgradeValue,
+                                      &WeaponInfo::maxStability};
+const UpgradeRule<int32_t> kCapacity{&SaveManager::SetCapacityStartUpgradeLevel,
+                                     &SaveManager::GetCapacityUpgradeLevel,
+                                     &SaveManager::CanUpgradeCapacity,
+                                     &SaveManager::GetWeaponCapacityActualValue,
+                                     &SaveManager::SetWeaponCapacityActualValue,
+                                     &WeaponInfo::capacityUpgradeValue,
+                                     &WeaponInfo::maxCapacity};
 
 // Every track of the weapon starts at level 1 unless it exists already (power, capacity,
 // stability, zoom, the order the panel has always created them in).
