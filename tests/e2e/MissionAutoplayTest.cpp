@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "e2e/OutputLines.h"
 #include "e2e/ProgramRun.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -71,8 +72,14 @@ TEST_F(MissionAutoplay, LevelZeroOfEveryMapCompletesPaysAndUnlocksTheNext) {
         CatalogueLevel(map, 0)["cash"].get<int>() + headshots * CatalogueLevel(map, 1)["headshotReward"].get<int>();
     EXPECT_EQ(line["cash"], "+" + std::to_string(cash));
     EXPECT_EQ(line["gold"], "+" + std::to_string(CatalogueLevel(map, 0)["gold"].get<int>()));
-    EXPECT_EQ(RecordShows("cash"), std::to_string(std::stoi(line["cash"])));
-    EXPECT_EQ(RecordShows("golds"), std::to_string(std::stoi(line["gold"])));
+    // Back in the menu the player may spend in the store: the record then holds what the
+    // store's line reports, and never more than the mission paid.
+    const auto visits = LinesOf(run.output, "store");
+    const int cashKept = visits.empty() ? std::stoi(line["cash"]) : std::stoi(visits.back().at("cash"));
+    const int goldKept = visits.empty() ? std::stoi(line["gold"]) : std::stoi(visits.back().at("gold"));
+    EXPECT_LE(cashKept, std::stoi(line["cash"]));
+    EXPECT_EQ(RecordShows("cash"), std::to_string(cashKept));
+    EXPECT_EQ(RecordShows("golds"), std::to_string(goldKept));
     EXPECT_EQ(LevelReached(map), 1);
   }
 }
