@@ -129,8 +129,41 @@ def game_play_canvas():
     return shown
 
 
+# --- ad triggers ---------------------------------------------------------------------------
+# The panels come and go by their canvas, so each panel's triggers sit on an entity that
+# the canvas keeps active exactly while it is shown (CompanionCanvases): enabling it asks
+# for the ad, disabling it ends a banner.
+
+def ad_handler(ad_type, moment, **fields):
+    return dict({"type": "AdHandler", "AdType": ad_type, "ActionType": moment}, **fields)
+
+
+def ad_triggers(handlers, extra=()):
+    return node("Ad Triggers", list(handlers) + list(extra), active=False)
+
+
+def with_ad_triggers(shown, handlers, extra=()):
+    """Adds the panel's trigger entity and keeps it active while the canvas is shown."""
+    trigger_id = shown["name"].replace(" ", "") + "AdTriggers"
+    triggers = ad_triggers(handlers, extra)
+    triggers["id"] = trigger_id
+    shown["children"].append(triggers)
+    shown["components"].append({"type": "CompanionCanvases", "companionEntities": [{"ref": trigger_id}]})
+    return shown
+
+
+def make_room_for_banner(panel_node, panel_id):
+    """The panel slides clear of a top or bottom banner."""
+    panel_node["id"] = panel_id
+    panel_node["components"] += [{"type": "BannerPanelAnimator"},
+                                 {"type": "AffectedByBanner", "myAnimator": {"ref": panel_id}}]
+    return panel_node
+
+
 def complete_canvas():
-    return canvas("Level Complete Canvas", 200, [cover(), panel("MISSION COMPLETE", ACCENT, 520, [
+    # At mission end an interstitial; the double-cash video button is shown once with the
+    # panel (and hides itself when no video is ready), pays through the controller and hides.
+    shown = canvas("Level Complete Canvas", 200, [cover(), panel("MISSION COMPLETE", ACCENT, 520, [
         label("Objective", "", 20, (0.5, 1), (0.5, 1), (0, -120), (620, 70), MUTED),
         stat_row("Kills", "Zombies put down", 70),
         stat_row("Headshots", "Headshots", 26),
@@ -140,23 +173,33 @@ def complete_canvas():
               label("Value", "0", 34, (0.6, 0), (1, 1), (-12, 0), (0, 0), ACCENT, "MiddleRight")]),
         panel_button("Main Menu", "MAIN MENU", (-130, -190)),
         panel_button("Next", "NEXT", (130, -190)),
-        panel_button("Double Reward", "WATCH: DOUBLE CASH", (0, -130), 360)])], enabled=False)
+        panel_button("Double Reward", "WATCH: DOUBLE CASH", (0, -130), 360,
+                     [{"type": "ActiveSwitch"}, ad_handler("Rewarded", "Click")])])], enabled=False)
+    shown["children"][1]["children"][-1]["id"] = "doubleReward"
+    return with_ad_triggers(shown, [ad_handler("Interstitial", "Enabled")], [
+        {"type": "EnableDisableGos", "TargetFunction": "Enabled",
+         "EnableDisableObjs": {"EnableGos": [{"ref": "doubleReward"}], "DisableGos": []}}])
 
 
 def failed_canvas():
-    return canvas("Level Failed Canvas", 200, [cover(), panel("MISSION FAILED", DANGER, 360, [
+    shown = canvas("Level Failed Canvas", 200, [cover(), panel("MISSION FAILED", DANGER, 360, [
         label("Reason", "", 30, (0.5, 0.5), (0.5, 0.5), (0, 30), (620, 60), CREAM),
         label("Hint", "Watch the humans: a stray shot or a slow one costs the mission.", 20, (0.5, 0.5),
               (0.5, 0.5), (0, -20), (620, 40), MUTED),
         panel_button("Main Menu", "MAIN MENU", (-130, -110)),
         panel_button("Restart", "RESTART", (130, -110))])], enabled=False)
+    return with_ad_triggers(shown, [ad_handler("Interstitial", "Enabled")])
 
 
 def paused_canvas():
-    return canvas("Level Paused Canvas", 200, [cover(), panel("PAUSED", ACCENT, 380, [
+    # A banner at the top while paused; the panel moves down out of its way.
+    shown = canvas("Level Paused Canvas", 200, [cover(), make_room_for_banner(panel("PAUSED", ACCENT, 380, [
         panel_button("Resume", "RESUME", (0, 40), 300, [{"type": "PauseControl"}]),
         panel_button("Restart", "RESTART", (0, -30), 300),
-        panel_button("Main Menu", "MAIN MENU", (0, -100), 300)])], enabled=False)
+        panel_button("Main Menu", "MAIN MENU", (0, -100), 300)]), "pausedPanel")], enabled=False)
+    return with_ad_triggers(shown, [
+        ad_handler("Banner", "Enabled", BannerAction="Show", BannerType="Adaptive", BannerPosition="Top"),
+        ad_handler("Banner", "Disabled", BannerAction="Hide")])
 
 
 def campaign_canvas():
@@ -248,6 +291,10 @@ def hud_overrides():
         on_click("Campaign Completed Canvas/Panel/Main Menu", gm("MainMenu")),
         on_click("Radar Error Canvas/Radar Error Panel/Panel/Close", gm("CloseRadarErrorPanel")),
         {"entity": "Level Complete Canvas/Panel/Double Reward", "active": False},
+        {"entity": "Level Complete Canvas/Panel/Double Reward", "component": "AdHandler",
+         "fields": {"RewardEventCallbackFunctions": [
+             dict(gm("AddLevelCompleteRewardOnRewardedAd"), argument=0),
+             listener("hud/Level Complete Canvas/Panel/Double Reward", "ActiveSwitch", "Hide")]}},
     ]
 
 

@@ -31,8 +31,8 @@ void AdHandler::OnEnable() {
 }
 
 void AdHandler::OnDisable() {
-  // Only an entity being hidden acts: not the component switched off, nor its going.
-  if (enabled() && !destroyQueued() && ActionType == ActionTypes::Disabled) PerformAction();
+  // An entity being hidden (or going with its scene) acts; a component switched off does not.
+  if (enabled() && ActionType == ActionTypes::Disabled) PerformAction();
 }
 
 void AdHandler::OnPointerClick(const PointerEventData&) {
