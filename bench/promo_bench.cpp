@@ -1,8 +1,8 @@
 // The menu's frames while the cross-promotion's descriptor is slow to come: a local server holds
 // its answer for 5 s, then serves the sample descriptor and icons, so the run also covers the
 // answer's arrival, the cache write and the page's fill. Frames are stepped on wall time without
-// drawing; the counters are the worst frame and the mean, in milliseconds (the goal: no frame
-// over 20 ms, i.e. nothing on the game thread waits for the network).
+// drawing; the counters are the worst frame (and when it came) and the mean, in milliseconds (the
+// goal: no frame over 20 ms, i.e. nothing on the game thread waits for the network).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -65,6 +65,7 @@ void MenuFramesWhileTheDescriptorIsSlow(benchmark::State& state) {
     engine.Step(1.0f / 60.0f, false);  // the scene's load and first frame are not a steady frame
 
     double worstMs = 0.0;
+    double worstAtS = 0.0;  // when the worst frame came, from the start of the run
     double totalMs = 0.0;
     int frames = 0;
     const auto start = Clock::now();
@@ -75,13 +76,17 @@ void MenuFramesWhileTheDescriptorIsSlow(benchmark::State& state) {
       engine.Step(std::max(dt, 1e-4f), false);
       const auto after = Clock::now();
       const double ms = std::chrono::duration<double, std::milli>(after - before).count();
-      worstMs = std::max(worstMs, ms);
+      if (ms > worstMs) {
+        worstMs = ms;
+        worstAtS = std::chrono::duration<double>(before - start).count();
+      }
       totalMs += ms;
       ++frames;
       last = after;
       std::this_thread::sleep_until(before + std::chrono::microseconds(16667));
     }
     state.counters["worst_frame_ms"] = worstMs;
+    state.counters["worst_frame_at_s"] = worstAtS;
     state.counters["mean_frame_ms"] = totalMs / frames;
     state.counters["frames"] = frames;
     state.counters["icons_cached"] = platform::files::Exists(data.Path() / "MoreAppIcon_2.png");

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "game/promo/BackgroundWrite.h"
 #include "game/promo/Utils.h"
 #include "platform/device/PackageId.h"
 #include "platform/files/Files.h"
@@ -142,7 +143,8 @@ Routine InhouseAdsHandler::updateMoreAppsPage(std::string responseJson) {
     Info("MoreAppsPage: First time file load");
   }
   const std::string path = Utils::GetSettingsFilePath();
-  if (!platform::files::WriteTextAtomic(path, responseJson)) {
+  const bool written = co_await WriteFileInBackground(path, responseJson);
+  if (!written) {
     Log::Error("MoreAppsPage: cannot write the descriptor file " + path);
     co_return;
   }
@@ -168,7 +170,8 @@ BasicRoutine<bool> InhouseAdsHandler::downloadImage(int index) {
     co_return false;
   }
   const std::string path = Utils::GetImagePath(index);
-  if (!platform::files::WriteBytesAtomic(path, response.body)) {
+  const bool written = co_await WriteFileInBackground(path, response.Text());
+  if (!written) {
     Log::Error("MoreAppsPage: cannot write the icon file " + path);
     co_return false;
   }
