@@ -271,4 +271,23 @@ TEST_F(PromoPage, ACorruptCacheStopsThePageForTheRunWithoutADownload) {
   EXPECT_TRUE(Hidden(page.mainSlots[0]));
 }
 
+// /proc takes no new files, even from root: a data folder that cannot be written.
+TEST_F(PromoPage, ADataFolderThatCannotBeWrittenKeepsThePageOffAndSaysSo) {
+  Serve(Descriptor(1, {{"MainAd", "com.maker.one"}}));
+  Engine readOnly{Engine::Options{.dataFolder = "/proc/self"}};
+  Entity* root = CreateEntity("Promo");
+  auto* handler = root->Add<InhouseAdsHandler>();
+  handler->configFileUrl = server.Url("/descriptor.json");
+  Entity* slot = CreateEntity("Slot", root);
+  Image* image = slot->Add<Image>();
+  handler->mainAds.push_back(image);
+  for (int i = 0; i < 2500 && !Logged("MoreAppsPage: cannot write the descriptor file"); ++i) {
+    readOnly.Step(1.0f / 60.0f, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(Logged("MoreAppsPage: cannot write the descriptor file /proc/self/CustomAdsFile.json"));
+  EXPECT_FALSE(handler->currentDescriptor());
+  EXPECT_TRUE(Hidden(image));
+}
+
 }  // namespace
