@@ -85,11 +85,12 @@ def installed_check():
     ])
 
 
-def promo_page(opened=False, test_controls=False, developer_page=True):
+def promo_page(opened=False, test_controls=False, developer_page=True, log=False):
     """The overlay root; `opened` shows the page at once, `test_controls` adds the installed check,
-    `developer_page` the button to the maker's store page (the menu's)."""
+    `developer_page` the button to the maker's store page (the menu's), `log` the handler's
+    informational lines."""
     base = PROMO_ID + "/Page/Panel/"
-    fields = {"type": "InhouseAdsHandler", "LogOn": True,
+    fields = {"type": "InhouseAdsHandler", "LogOn": log,
               "mainAds": [{"ref": base + "Featured"}],
               "backAds": [{"ref": base + "Pick 1"}, {"ref": base + "Pick 2"}],
               "page": {"ref": PROMO_ID + "/Page"},

@@ -80,7 +80,7 @@ def descriptor():
 
 
 def scene():
-    page = promo.promo_page(opened=True, test_controls=True, developer_page=False)
+    page = promo.promo_page(opened=True, test_controls=True, developer_page=False, log=True)
     return {"name": "promo", "entities": [
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 1, 10],
          "components": [{"type": "Camera", "fieldOfView": 60, "backgroundColor": "#120d1b"}]},
