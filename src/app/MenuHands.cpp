@@ -1,9 +1,11 @@
 #include "app/MenuHands.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -35,6 +37,30 @@ glm::vec2 MiddleOf(const Entity& entity) {
   return rect ? rect->screenRect().center() : glm::vec2(0.0f);
 }
 
+// Shown, pressable, and what a finger at its middle would touch (nothing covers it).
+bool Pressable(const Button& button) {
+  if (!OnScreen(button) || !button.IsInteractable()) return false;
+  const EventSystem* events = Engine::Current().FindSystem<EventSystem>();
+  return events && events->ElementAt(MiddleOf(button.entity())) == &button.entity();
+}
+
+// The pressable button whose click calls `operation`; of several, the one that does least
+// besides (a tab that also closes panels gives way to the plain button).
+Entity* ButtonCalling(std::string_view operation) {
+  Entity* found = nullptr;
+  size_t fewest = 0;
+  for (Button* button : FindObjectsOfType<Button>()) {
+    const auto& listeners = button->onClick.listeners;
+    const bool calls = std::any_of(listeners.begin(), listeners.end(),
+                                   [&](const SceneListener& l) { return l.operation == operation; });
+    if (calls && (!found || listeners.size() < fewest) && Pressable(*button)) {
+      found = &button->entity();
+      fewest = listeners.size();
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 std::string MenuControl::Describe() const {
@@ -48,10 +74,10 @@ MenuControl Calling(std::string operation) { return MenuControl{.paths = {}, .op
 
 Entity* FindByPath(std::string_view path) {
   const size_t slash = path.find('/');
-  const std::string_view root = path.substr(0, slash);
+  const std::string_view first = path.substr(0, slash);
   Entity* found = nullptr;
   ForEachLoadedEntity([&](Entity& entity) {
-    if (found || entity.parent() || entity.name != root) return;
+    if (found || entity.name != first) return;
     found = slash == std::string_view::npos ? &entity : entity.FindChild(path.substr(slash + 1));
   });
   return found;
@@ -61,10 +87,10 @@ Entity* FindShown(const MenuControl& control) {
   for (const std::string& path : control.paths) {
     Entity* entity = FindByPath(path);
     const Button* button = entity ? entity->Get<Button>() : nullptr;
-    if (button && OnScreen(*button) && button->IsInteractable()) return entity;
+    if (button && Pressable(*button)) return entity;
   }
   for (const std::string& operation : control.operations) {
-    if (Entity* entity = FindControlCalling(operation)) return entity;
+    if (Entity* entity = ButtonCalling(operation)) return entity;
   }
   return nullptr;
 }

@@ -9,8 +9,8 @@
 
 class Entity;
 
-// A control of the menu as the autoplay looks for it: by its entity path from a root
-// entity ("Menu Canvas/Pages/Home/Play"), or by the operation its click calls in the scene
+// A control of the menu as the autoplay looks for it: by a path of entity names, from the
+// first entity of the first name ("Menu Canvas/Pages/Home/Play", "Map Buttons/Map 1"), or by the operation its click calls in the scene
 // ("StoreMenu"), whichever is shown first.
 struct MenuControl {
   std::vector<std::string> paths;
@@ -20,7 +20,8 @@ struct MenuControl {
 MenuControl AtPath(std::string path);
 MenuControl Calling(std::string operation);
 
-// The entity at a path of names from a root entity of the loaded scenes; null when none.
+// The entity at a path of names from the first entity (in creation order) of the path's
+// first name that has it; null when none.
 Entity* FindByPath(std::string_view path);
 // The control when it is on screen and can be pressed; null otherwise.
 Entity* FindShown(const MenuControl& control);

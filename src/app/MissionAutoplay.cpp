@@ -347,7 +347,7 @@ void MissionAutoplay::Leaving(const MissionView& view) {
 // are left); then the next mission is waited for.
 void MissionAutoplay::OutsideMission() {
   if (!onMenu_) {
-    menu_.Begin(played_, played_ < settings_.missions);
+    menu_.Begin(played_, outcome_, played_ < settings_.missions);
     onMenu_ = true;
   }
   if (!menu_.Tick()) {

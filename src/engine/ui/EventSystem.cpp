@@ -58,6 +58,11 @@ Entity* EventSystem::ElementFor(Entity* hit, const Canvas* canvas) {
   return hit;
 }
 
+Entity* EventSystem::ElementAt(glm::vec2 screenPixel) const {
+  const Hit hit = RaycastAll(screenPixel);
+  return ElementFor(hit.entity, hit.canvas);
+}
+
 EventSystem::Hit EventSystem::RaycastAll(glm::vec2 screenPixel) const {
   const auto* system = Engine::Current().FindSystem<CanvasSystem>();
   if (!system) return {};

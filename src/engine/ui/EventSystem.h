@@ -36,6 +36,9 @@ class EventSystem : public EngineSystem {
   bool pointerOverUi() const { return hit_ != nullptr; }
 
   Entity* hovered() const { return hovered_.Get(); }
+  // The element a press at this screen pixel would go to now (null over no UI): what a
+  // finger there would touch, with whatever covers it taken into account.
+  Entity* ElementAt(glm::vec2 screenPixel) const;
   Entity* pressTarget(int button) const;
   // The element last pressed with button 0 (a focused text field), or null.
   Entity* selected() const { return selected_.Get(); }

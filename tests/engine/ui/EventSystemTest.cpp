@@ -114,6 +114,12 @@ TEST_F(Events, ClicksOnALabelGoToTheButtonItBelongsTo) {
   Click({200, 200});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(engine.System<EventSystem>().hovered(), button);
+  EXPECT_EQ(engine.System<EventSystem>().ElementAt({200, 200}), button) << "the label's press is the button's";
+  Entity* cover = Target("cover", root(), {200, 200}, {40, 40});
+  engine.Step(0.016f);
+  EXPECT_EQ(engine.System<EventSystem>().ElementAt({200, 200}), cover) << "what covers the button takes the press";
+  EXPECT_EQ(engine.System<EventSystem>().ElementAt({200, 225}), button);
+  EXPECT_EQ(engine.System<EventSystem>().ElementAt({900, 600}), nullptr);
 }
 
 TEST_F(Events, PointerOverUiOnlyOverACatchingGraphic) {
