@@ -18,20 +18,6 @@ std::string Joined(const std::vector<std::string>& parts, const char* separator)
   return text;
 }
 
-// Where the menu's buttons are, rounded to whole pixels: the same two frames running means
-// nothing slides.
-double ButtonLayoutPrint() {
-  double print = 0.0;
-  int index = 0;
-  for (const Button* button : FindObjectsOfType<Button>()) {
-    const RectTransform* rect = button->entity().Get<RectTransform>();
-    if (!rect) continue;
-    const glm::vec2 at = glm::round(rect->screenRect().min);
-    print += (++index) * (at.x * 7919.0 + at.y);
-  }
-  return print;
-}
-
 glm::vec2 MiddleOf(const Entity& entity) {
   const RectTransform* rect = entity.Get<RectTransform>();
   return rect ? rect->screenRect().center() : glm::vec2(0.0f);
@@ -62,6 +48,18 @@ Entity* ButtonCalling(std::string_view operation) {
 }
 
 }  // namespace
+
+double ButtonLayoutPrint() {
+  double print = 0.0;
+  int index = 0;
+  for (const Button* button : FindObjectsOfType<Button>()) {
+    const RectTransform* rect = button->entity().Get<RectTransform>();
+    if (!rect) continue;
+    const glm::vec2 at = glm::round(rect->screenRect().min);
+    print += (++index) * (at.x * 7919.0 + at.y);
+  }
+  return print;
+}
 
 std::string MenuControl::Describe() const {
   std::string text = Joined(paths, " or ");

@@ -25,6 +25,9 @@ MenuControl Calling(std::string operation);
 Entity* FindByPath(std::string_view path);
 // The control when it is on screen and can be pressed; null otherwise.
 Entity* FindShown(const MenuControl& control);
+// Where the menu's buttons are, rounded to whole pixels: the same value two frames running
+// means nothing slides.
+double ButtonLayoutPrint();
 
 // The autoplay's hands on the menu, as routines resumed once a frame: each waits for what
 // it needs within a frame budget, so a missing or dead button costs a log line, never a

@@ -1,0 +1,122 @@
+// Round trips of the whole game as the autoplay player makes them: the start-up scene, the
+// menu (store visit, level page, Play), a mission won, back to the menu. Headless with the
+// frame loop's fixed 1/60 s: what is timed is the game thread's work, not drawing.
+// Reported per run: wall milliseconds per round trip, the worst frame while a scene loads
+// or starts (its activation frame and the two after) and while the menu slides (its buttons
+// moved since the frame before), and the frames over 50 ms among those.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+
+#include "app/FrameLoop.h"
+#include "app/GameSetup.h"
+#include "app/MenuHands.h"
+#include "app/MissionAutoplay.h"
+#include "engine/all/EngineTypes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMissions = 3;
+constexpr double kFrameBudgetMs = 50.0;
+constexpr int kFramesAfterActivation = 2;
+const char* const kBenchData = "/tmp/duskridge-bench-menu";
+
+struct Worst {
+  double loadMs = 0.0;
+  double slideMs = 0.0;
+  int overBudget = 0;
+  int loadFrames = 0;
+  int slideFrames = 0;
+};
+
+// Times each frame from one frame's start to the next and sorts it by what the frame did.
+class FrameSorter {
+ public:
+  void BeforeFrame() {
+    const Clock::time_point now = Clock::now();
+    if (started_) Sort(std::chrono::duration<double, std::milli>(now - last_).count());
+    started_ = true;
+    last_ = now;
+    activations_ = SceneManager::activationCount();
+  }
+  const Worst& worst() const { return worst_; }
+
+ private:
+  void Sort(double ms) {
+    if (SceneManager::activationCount() != activations_) framesLoading_ = kFramesAfterActivation + 1;
+    const double print = ButtonLayoutPrint();
+    const bool sliding = print != lastPrint_;
+    lastPrint_ = print;
+    if (framesLoading_ > 0) {
+      --framesLoading_;
+      ++worst_.loadFrames;
+      worst_.loadMs = std::max(worst_.loadMs, ms);
+    } else if (sliding) {
+      ++worst_.slideFrames;
+      worst_.slideMs = std::max(worst_.slideMs, ms);
+    } else {
+      return;
+    }
+    if (ms > kFrameBudgetMs) ++worst_.overBudget;
+  }
+
+  bool started_ = false;
+  Clock::time_point last_;
+  int64_t activations_ = 0;
+  int framesLoading_ = 0;
+  double lastPrint_ = 0.0;
+  Worst worst_;
+};
+
+void BM_MenuMissionRoundTrips(benchmark::State& state) {
+  RegisterAllTypes();
+  AudioSystem::UseNullBackend();
+  for (auto _ : state) {
+    std::filesystem::remove_all(kBenchData);
+    Engine engine(Engine::Options{.assetsRoot = DR_SOURCE_DIR "/assets", .dataFolder = kBenchData});
+    InstallEngineServices(engine);
+    if (!OpenPlayerStore(engine, StoreUse::Game).usable || !LoadStartScene("")) {
+      state.SkipWithError("the game did not start");
+      return;
+    }
+    int missionLines = 0;
+    MissionAutoplay player(MissionAutoplay::Settings{
+        .missions = kMissions, .print = [&](const std::string& line) { missionLines += line.starts_with("mission "); }});
+    FrameSorter frames;
+    RunOptions run;
+    run.headless = true;
+    run.fixedDt = 1.0f / 60.0f;
+    run.beforeFrame = [&] {
+      frames.BeforeFrame();
+      player.BeforeFrame();
+    };
+    run.finished = [&] { return player.finished(); };
+    const Clock::time_point start = Clock::now();
+    RunFrames(engine, run);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (missionLines != kMissions || !player.allEnded()) {
+      state.SkipWithError("the autoplay did not play every mission");
+      return;
+    }
+    state.SetIterationTime(ms / 1000.0);
+    state.counters["round_trip_ms"] = ms / kMissions;
+    state.counters["load_worst_ms"] = frames.worst().loadMs;
+    state.counters["slide_worst_ms"] = frames.worst().slideMs;
+    state.counters["load_frames"] = frames.worst().loadFrames;
+    state.counters["slide_frames"] = frames.worst().slideFrames;
+    state.counters["frames_over_50ms"] = frames.worst().overBudget;
+  }
+  std::filesystem::remove_all(kBenchData);
+}
+BENCHMARK(BM_MenuMissionRoundTrips)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
