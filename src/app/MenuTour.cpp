@@ -5,6 +5,7 @@ namespace {
 MenuTour::Step Press(std::string operation) {
   return {.kind = MenuTour::Step::Kind::Press, .control = Calling(std::move(operation))};
 }
+MenuTour::Step PressAt(std::string path) { return {.kind = MenuTour::Step::Kind::Press, .control = AtPath(std::move(path))}; }
 MenuTour::Step BackKey() { return {.kind = MenuTour::Step::Kind::BackKey, .control = {}}; }
 
 constexpr int kFramesToReachTheMenu = 3000;
@@ -13,23 +14,33 @@ constexpr int kFramesToShow = 30;
 
 }  // namespace
 
+// From home round the level page, the home page's panels and the overlays, then the store
+// page's counters and a refusal (an upgrade a fresh record cannot pay), and last the loading
+// screen of the mission Play starts.
 std::vector<MenuTour::Stop> MenuTour::Stops() {
   return {
-      {"home", {}},
+      {"home", {}, {}},
       {"exit-panel", {BackKey()}, Calling("CloseGame")},
-      {"levels", {BackKey(), Press("LevelsMenu")}},
-      {"store", {Press("BackToHome"), Press("StoreMenu")}},
-      {"store-sniper-rifles", {Press("PrimaryWeapon")}},
-      {"store-next-sniper-rifle", {Press("NextWeapon")}},
-      {"insufficient-funds", {Press("BuyOrSelectWeapon")}},
-      {"store-rifles", {Press("SetInsufficientMoneyOrGoldDialog"), Press("Back"), Press("SecondaryWeapon")}},
-      {"upgrades", {Press("Back"), Press("WeaponUpgradeMenu")}},
-      {"upgrades-rifle", {Press("NextUpgradeWeapon")}},
-      {"supplies", {Press("Back"), Press("SuppliesMenu")}},
-      {"currency", {Press("Back"), Press("ShowIAPMenu")}},
-      {"currency-gold", {Press("ShowGoldIAPMenu")}},
-      {"currency-cash", {Press("ShowCashIAPMenu")}},
-      {"video-offer", {Press("CloseIAPMenu"), Press("BackToHome"), Press("ShowVideoPanel")}},
+      {"levels-maps", {Press("HideExitPanel"), Press("LevelsMenu")}, AtPath("Map Buttons/Map 0")},
+      {"levels-map-0", {PressAt("Map Buttons/Map 0")}, AtPath("Level Panel 0/Level Buttons/Level 0")},
+      {"levels-next-map", {Press("NextMap")}, Calling("PreviousMap")},
+      {"video-offer", {Press("BackToHome"), Press("ShowVideoPanel")}, Calling("SetVideoAdGreetingDialog")},
+      {"video-thanks", {Press("SetVideoAdGreetingDialog")}, {}},
+      {"options", {Press("CloseVideoPanel"), Press("OpenOptionPanel")}, Calling("ClosePanel")},
+      {"more-games", {Press("ClosePanel"), Press("ShowPage")}, Calling("HidePage")},
+      {"currency", {Press("HidePage"), Press("ShowIAPMenu")}, Calling("ShowGoldIAPMenu")},
+      {"currency-gold", {Press("ShowGoldIAPMenu")}, {}},
+      {"currency-cash", {Press("ShowIAPMenu"), Press("ShowCashIAPMenu")}, {}},
+      {"store", {Press("CloseIAPMenu"), Press("StoreMenu")}, Calling("PrimaryWeapon")},
+      {"store-sniper-rifles", {Press("PrimaryWeapon")}, Calling("NextWeapon")},
+      {"store-next-sniper-rifle", {Press("NextWeapon")}, Calling("PreviousWeapon")},
+      {"store-rifles", {Press("SecondaryWeapon")}, Calling("NextWeapon")},
+      {"upgrades", {Press("WeaponUpgradeMenu")}, Calling("UpgradePower")},
+      {"upgrades-rifle", {Press("NextUpgradeWeapon")}, Calling("PreviousUpgradeWeapon")},
+      {"insufficient-funds", {Press("UpgradePower")}, Calling("SetInsufficientMoneyOrGoldDialog")},
+      {"supplies", {Press("SetInsufficientMoneyOrGoldDialog"), Press("SuppliesMenu")}, Calling("BuySkill")},
+      // The level panel of map 0 opens at once now that a map has been chosen.
+      {"loading", {Press("BackToHome"), Press("LevelsMenu"), Press("Play")}, {}},
   };
 }
 
