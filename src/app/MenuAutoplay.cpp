@@ -5,10 +5,6 @@
 
 namespace {
 
-bool MenuIsUp() {
-  return FindShown(Calling("Play")) || FindShown(Calling("StoreMenu")) || FindShown(Calling("LevelsMenu"));
-}
-
 int LevelsOf(int map) {
   const auto maps = GameContent::Maps();
   return maps && map >= 0 && map < static_cast<int>(maps->SoMaps.size())

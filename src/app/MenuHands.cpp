@@ -93,6 +93,10 @@ Entity* FindShown(const MenuControl& control) {
   return nullptr;
 }
 
+bool MenuIsUp() {
+  return FindShown(Calling("Play")) || FindShown(Calling("StoreMenu")) || FindShown(Calling("LevelsMenu"));
+}
+
 BasicRoutine<bool> MenuHands::Press(MenuControl control, int frameBudget) {
   return PressWithin(std::move(control), frameBudget, false);
 }

@@ -25,6 +25,8 @@ MenuControl Calling(std::string operation);
 Entity* FindByPath(std::string_view path);
 // The control when it is on screen and can be pressed; null otherwise.
 Entity* FindShown(const MenuControl& control);
+// Whether the menu is up: a button of its home page (Play, the level page, the store) can be pressed.
+bool MenuIsUp();
 // Where the menu's buttons are, rounded to whole pixels: the same value two frames running
 // means nothing slides.
 double ButtonLayoutPrint();

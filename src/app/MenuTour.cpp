@@ -6,6 +6,9 @@ MenuTour::Step Press(std::string operation) {
   return {.kind = MenuTour::Step::Kind::Press, .control = Calling(std::move(operation))};
 }
 MenuTour::Step PressAt(std::string path) { return {.kind = MenuTour::Step::Kind::Press, .control = AtPath(std::move(path))}; }
+MenuTour::Step Close(std::string operation) {
+  return {.kind = MenuTour::Step::Kind::Close, .control = Calling(std::move(operation))};
+}
 MenuTour::Step BackKey() { return {.kind = MenuTour::Step::Kind::BackKey, .control = {}}; }
 
 constexpr int kFramesToReachTheMenu = 3000;
@@ -21,26 +24,26 @@ std::vector<MenuTour::Stop> MenuTour::Stops() {
   return {
       {"home", {}, {}},
       {"exit-panel", {BackKey()}, Calling("CloseGame")},
-      {"levels-maps", {Press("HideExitPanel"), Press("LevelsMenu")}, AtPath("Map Buttons/Map 0")},
+      {"levels-maps", {Close("HideExitPanel"), Press("LevelsMenu")}, AtPath("Map Buttons/Map 0")},
       {"levels-map-0", {PressAt("Map Buttons/Map 0")}, AtPath("Level Panel 0/Level Buttons/Level 0")},
       {"levels-next-map", {Press("NextMap")}, Calling("PreviousMap")},
-      {"video-offer", {Press("BackToHome"), Press("ShowVideoPanel")}, Calling("SetVideoAdGreetingDialog")},
+      {"video-offer", {Close("BackToHome"), Press("ShowVideoPanel")}, Calling("SetVideoAdGreetingDialog")},
       {"video-thanks", {Press("SetVideoAdGreetingDialog")}, {}},
-      {"options", {Press("CloseVideoPanel"), Press("OpenOptionPanel")}, Calling("ClosePanel")},
-      {"more-games", {Press("ClosePanel"), Press("ShowPage")}, Calling("HidePage")},
-      {"currency", {Press("HidePage"), Press("ShowIAPMenu")}, Calling("ShowGoldIAPMenu")},
+      {"options", {Close("CloseVideoPanel"), Press("OpenOptionPanel")}, Calling("ClosePanel")},
+      {"more-games", {Close("ClosePanel"), Press("ShowPage")}, Calling("HidePage")},
+      {"currency", {Close("HidePage"), Press("ShowIAPMenu")}, Calling("ShowGoldIAPMenu")},
       {"currency-gold", {Press("ShowGoldIAPMenu")}, {}},
       {"currency-cash", {Press("ShowIAPMenu"), Press("ShowCashIAPMenu")}, {}},
-      {"store", {Press("CloseIAPMenu"), Press("StoreMenu")}, Calling("PrimaryWeapon")},
+      {"store", {Close("CloseIAPMenu"), Press("StoreMenu")}, Calling("PrimaryWeapon")},
       {"store-sniper-rifles", {Press("PrimaryWeapon")}, Calling("NextWeapon")},
       {"store-next-sniper-rifle", {Press("NextWeapon")}, Calling("PreviousWeapon")},
       {"store-rifles", {Press("SecondaryWeapon")}, Calling("NextWeapon")},
       {"upgrades", {Press("WeaponUpgradeMenu")}, Calling("UpgradePower")},
       {"upgrades-rifle", {Press("NextUpgradeWeapon")}, Calling("PreviousUpgradeWeapon")},
       {"insufficient-funds", {Press("UpgradePower")}, Calling("SetInsufficientMoneyOrGoldDialog")},
-      {"supplies", {Press("SetInsufficientMoneyOrGoldDialog"), Press("SuppliesMenu")}, Calling("BuySkill")},
+      {"supplies", {Close("SetInsufficientMoneyOrGoldDialog"), Press("SuppliesMenu")}, Calling("BuySkill")},
       // The level panel of map 0 opens at once now that a map has been chosen.
-      {"loading", {Press("BackToHome"), Press("LevelsMenu"), Press("Play")}, {}},
+      {"loading", {Close("BackToHome"), Press("LevelsMenu"), Press("Play")}, {}},
   };
 }
 
@@ -59,7 +62,7 @@ void MenuTour::BeforeFrame() {
 }
 
 Routine MenuTour::Walk() {
-  const bool menuUp = co_await menu_.WaitFor([] { return FindShown(Calling("Play")) != nullptr; }, kFramesToReachTheMenu);
+  const bool menuUp = co_await menu_.WaitFor(MenuIsUp, kFramesToReachTheMenu);
   if (!menuUp) {
     menu_.Log("tour: no menu came up");
     co_return;
@@ -81,6 +84,7 @@ BasicRoutine<bool> MenuTour::Visit(const Stop& stop) {
       continue;
     }
     const bool pressed = co_await menu_.PressIfShown(step.control, kFramesToShow);
+    if (!pressed && step.kind == Step::Kind::Close) continue;
     if (!pressed) {
       menu_.Log("tour: no picture of " + stop.picture + ": " + step.control.Describe() + " is not on screen");
       co_return false;

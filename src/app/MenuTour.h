@@ -18,7 +18,7 @@ class MenuTour {
   // One stop: the presses and keys that bring it up from the stop before, then its picture
   // once `sign` (a control only it shows, when given) is on screen.
   struct Step {
-    enum class Kind { Press, BackKey };
+    enum class Kind { Press, Close, BackKey };  // Close: pressed when shown (the stop before may be missing)
     Kind kind = Kind::Press;
     MenuControl control;
   };
