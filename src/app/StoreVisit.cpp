@@ -91,9 +91,11 @@ Routine StoreVisit::BuyUpgrades() {
   const int selected = Record().selectedPrimaryWeapon;
   if (!list || selected < 0 || selected >= static_cast<int>(list->weapons.size())) co_return;
   const WeaponInfo& rifle = list->weapons[selected];
-  // Money kept for the next rifle, when the rank already allows it and it is paid in the same currency.
+  // Money kept for the next rifle once saving for it is under way (half its price is there),
+  // when the rank already allows it and it is paid in the same currency.
   const WeaponInfo* next = NextRifleTheRankAllows(*list);
-  const int kept = next && next->buyWith == rifle.buyWith ? next->weaponCost() : 0;
+  const bool saving = next && next->buyWith == rifle.buyWith && 2 * Balance(rifle.buyWith) >= next->weaponCost();
+  const int kept = saving ? next->weaponCost() : 0;
   if (Balance(rifle.buyWith) - kept < UpgradePrice(rifle, 1)) co_return;
   const bool opened = co_await hands_.Press(Calling("WeaponUpgradeMenu"));
   if (!opened) co_return;

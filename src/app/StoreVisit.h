@@ -8,8 +8,8 @@
 // The autoplay's visit to the store between missions, made as a player makes it, with the
 // store's own buttons: the next sniper rifle of the list when the rank allows it and the
 // balance pays for it (selected at once), then upgrades of the selected rifle, cheapest
-// first, with what is left beyond the price of the next rifle the rank already allows, and a
-// radar cell now and then. Decisions read what the store shows (prices, ranks, the balance);
+// first, with what is left (beyond the price of the next rifle the rank allows, once half of
+// it is saved), and a radar cell now and then. Decisions read what the store shows (prices, ranks, the balance);
 // every change goes through a button. Ends on the home page and prints the store line.
 class StoreVisit {
  public:
