@@ -157,7 +157,7 @@ def weapon_panel():
              [label("Mark", "CARRIED IN MISSIONS", BODY_SIZE + 2, (0, 0), (1, 1), (0, 0), (0, 0), GOOD,
                     id="carriedMark", active=False)]),
         buy_or_select_button(),
-        node("Rank Error", [centred((-300, -150), (520, 80)), text_component("", BODY_SIZE, DANGER)],
+        node("Rank Error", [centred((-300, -150), (550, 80)), text_component("", BODY_SIZE - 2, DANGER)],
              id="weaponRankErrorText", active=False),
         label("Statistics", "STATISTICS", 26, (0.5, 0.5), (0.5, 0.5), (290, 200), (540, 40), ACCENT, "MiddleLeft"),
         statistic_row("Power", "Power", 145, "Power", ("minPowerText", "maxPowerText", "actualPowerText")),
@@ -341,14 +341,14 @@ def currency_panels():
                   [button("Gold", "GOLD", (0.5, 0), (-240, 60), (200, 60), [iap("ShowGoldIAPMenu")]),
                    button("Cash", "CASH", (0.5, 0), (240, 60), (200, 60), [iap("ShowCashIAPMenu")]), close],
                   (720, 340), GOLD, id="iapMainPanel")
+    def other_buttons(other, other_caption, other_operation):
+        return [button("Back", "BACK", (0.5, 0), (-230, 60), (200, 60), [iap("ShowIAPMenu")]),
+                button(other, other_caption, (0.5, 0), (0, 60), (200, 60), [iap(other_operation)]),
+                button("Close", "CLOSE", (0.5, 0), (230, 60), (200, 60), [iap("CloseIAPMenu")])]
     gold = dialog("Currency Gold", "GOLD", "Gold is not sold in this game: finish missions and find the secret box.",
-                  [button("Back", "BACK", (0.5, 0), (-130, 60), (220, 60), [iap("ShowIAPMenu")]),
-                   button("Close", "CLOSE", (0.5, 0), (130, 60), (220, 60), [iap("CloseIAPMenu")])],
-                  (720, 340), GOLD, id="iapGoldPanel")
+                  other_buttons("Cash", "CASH", "ShowCashIAPMenu"), (720, 340), GOLD, id="iapGoldPanel")
     cash = dialog("Currency Cash", "CASH", "Cash is not sold in this game: every mission and headshot pays it.",
-                  [button("Back", "BACK", (0.5, 0), (-130, 60), (220, 60), [iap("ShowIAPMenu")]),
-                   button("Close", "CLOSE", (0.5, 0), (130, 60), (220, 60), [iap("CloseIAPMenu")])],
-                  (720, 340), GOLD, id="iapCashPanel")
+                  other_buttons("Gold", "GOLD", "ShowGoldIAPMenu"), (720, 340), GOLD, id="iapCashPanel")
     greeting = with_message_id(dialog("Reward Message", "REWARD", "", [
         button("OK", "OK", (0.5, 0), (0, 60), (220, 60), [iap("CloseGreetingOrErrorPanel")])],
         (720, 320), GOOD, id="iapGreetingPanel"), "iapMessage")
