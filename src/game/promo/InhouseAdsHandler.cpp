@@ -184,7 +184,9 @@ std::optional<MoreAppsDescriptor> InhouseAdsHandler::parseResponse(const std::st
     Log::Error("MoreAppsPage: Json parse error");
     return std::nullopt;
   }
+  if (LogOn) descriptor->Print();
   for (size_t i = 0; i < descriptor->Items.size(); ++i) {
+    if (LogOn) descriptor->Items[i].Print();
     if (!platform::device::IsValidPackageId(descriptor->Items[i].Id)) {
       Log::Error("MoreAppsPage: entry " + std::to_string(i) + " has no valid package id and is never shown");
     }

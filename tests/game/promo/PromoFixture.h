@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "game/core/CoreFixture.h"
 #include "game/promo/InhouseAdsHandler.h"
 #include "game/promo/Utils.h"

@@ -64,6 +64,9 @@ TEST_F(PromoPage, FirstRunCachesTheSampleShowsItsAppsAndOpensTheStorePage) {
   const Page page = Visit();
   ASSERT_TRUE(StepUntil([&] { return Shown(page.backSlots[1]); }));
   EXPECT_TRUE(Logged("MoreAppsPage: First time file load"));
+  EXPECT_TRUE(Logged("Version: 1, AppsCount: 3"));
+  EXPECT_TRUE(Logged("Title: Deadeye Range, icon url: " + server.Url("/icons/deadeye_range.png") +
+                     ", id: com.ridgelineworks.deadeye"));
   EXPECT_EQ(Cached(), sample);
   EXPECT_TRUE(Shown(page.mainSlots[0]));
   EXPECT_TRUE(Shown(page.backSlots[0]));
@@ -256,8 +259,18 @@ TEST_F(PromoPage, TheInstalledCheckDecidesWhatIsShown) {
   page.mainSlots[0]->entity().Get<Button>()->onClick.Invoke();
   page.handler->UiOpenAd();
   EXPECT_EQ(platform::device::RecordedLinks(), std::vector<std::string>{"market://details?id=com.maker.fresh"});
-  EXPECT_TRUE(page.handler->IsAppInstalled("com.maker.installed"));
-  EXPECT_FALSE(page.handler->IsAppInstalled("com.maker.fresh"));
+
+  // The test controls: a typed id lights the indicator green when installed, red otherwise.
+  Entity* field = CreateEntity("Field", &page.handler->entity());
+  page.handler->IF_AppName = field->Add<InputField>();
+  page.handler->AppInstalledIndicator = CreateEntity("Light", &page.handler->entity())->Add<Image>();
+  for (const auto& [typed, tint] : {std::pair{"com.maker.installed", glm::vec4(0, 1, 0, 1)},
+                                    std::pair{"com.maker.fresh", glm::vec4(1, 0, 0, 1)}}) {
+    page.handler->IF_AppName->SetText(typed);
+    page.handler->UiCheckInstalledApps();
+    EXPECT_EQ(page.handler->TargetAppBundleId, typed);
+    EXPECT_EQ(page.handler->AppInstalledIndicator->color, tint) << typed;
+  }
 }
 
 TEST_F(PromoPage, ACorruptCacheStopsThePageForTheRunWithoutADownload) {
