@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the menu scene, assets/scenes/menu.json.
+"""Writes the front end's scenes: the start-up scene (assets/scenes/startup.json) and the
+menu scene (assets/scenes/menu.json).
 
     scripts/menu/build.py            # from the repository root
 
@@ -113,7 +114,7 @@ def home():
                                                               [])),
            ("Store", "STORE", [menu("StoreMenu")])]
     return page("Home", (0, 0), (1, 1), [
-        label("Title", "DUSK RIDGE", TITLE_SIZE + 16, (0.5, 0.5), (0.5, 0.5), (0, 190), (900, 100), ACCENT),
+        label("Title", "DUSK RIDGE", TITLE_SIZE + 8, (0.5, 0.5), (0.5, 0.5), (0, 190), (700, 100), ACCENT),
         label("Subtitle", "Hold the ridge until the sun comes back.", BODY_SIZE + 2, (0.5, 0.5), (0.5, 0.5),
               (0, 128), (900, 36), MUTED),
         primary_button("Play", "PLAY", (0.5, 0.5), (0, 30), (340, 84), [menu("LevelsMenu")]),
@@ -360,6 +361,34 @@ def scene():
     ] + list(world)}
 
 
+def title_card():
+    """What the start-up scene shows while it fades in, before the loading screen covers it."""
+    card = canvas("Title Card", 10, [
+        node("Ink", [fill(), image(INK)]),
+        label("Title", "DUSK RIDGE", TITLE_SIZE + 16, (0.5, 0.5), (0.5, 0.5), (0, 20), (900, 100), ACCENT),
+        label("Maker", "RIDGELINE WORKS", SMALL_SIZE + 2, (0.5, 0.5), (0.5, 0.5), (0, -50), (600, 30), MUTED),
+    ])
+    card["components"].append({"type": "CanvasGroup", "alpha": 0})
+    card["id"] = "titleCard"
+    return card
+
+
+def startup_scene():
+    """Scene 0: the player's store opens first (the first-run wipe happens here), then the
+    click and the music that live on across every load, then the hand-over to the menu."""
+    return {"name": "startup", "entities": [
+        {"name": "SaveManager", "components": [{"type": "SaveManager"}]},
+        {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 1, 10],
+         "components": [{"type": "Camera", "fieldOfView": 60, "backgroundColor": INK}]},
+        {"prefab": "prefabs/frontend/click_sound.json"},
+        {"prefab": "prefabs/frontend/background_music.json"},
+        {"name": "StartUp", "components": [{"type": "StartUpHandOver", "loader": loader(), "sceneIndex": 1,
+                                            "titleCard": ref("titleCard"), "fadeSeconds": 0.5}]},
+        title_card(),
+        {"prefab": "prefabs/frontend/loading_canvas.json", "id": "loading"},
+    ]}
+
+
 def write(relative, doc):
     path = os.path.join(ROOT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -369,6 +398,7 @@ def write(relative, doc):
 
 
 def main():
+    write("assets/scenes/startup.json", startup_scene())
     write("assets/scenes/menu.json", scene())
 
 

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -35,9 +36,18 @@ class SceneLoading : public FrontendFixture {
   }
 };
 
-// Time stands still from the start of the load to the menu's first frame.
+// The start-up scene opens the player's store before anything else, fades its title in
+// and hands over; time stands still from the start of the load to the menu's first frame.
 TEST_F(SceneLoading, StartUpHandsOverToTheMenuAndTheMenuStartsTimeAgain) {
   ASSERT_TRUE(SceneManager::LoadScene(0));
+  const SaveManager* store = FindObjectOfType<SaveManager>();
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->entity().scene().name, "startup");
+  auto* title = FindEntity("Title Card")->Get<CanvasGroup>();
+  engine.Step(1.0f / 60.0f, false);
+  engine.Step(0.1f, false);
+  EXPECT_GT(title->alpha, 0.0f);
+  EXPECT_LT(title->alpha, 1.0f);
   ASSERT_TRUE(StepUntilScene("menu"));
   EXPECT_EQ(Time::timeScale(), 0.0f);
   engine.Step(1.0f / 60.0f, false);
