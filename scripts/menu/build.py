@@ -33,8 +33,9 @@ sys.path.insert(0, HERE)
 
 from skyline import backdrop as painted_backdrop  # noqa: E402
 from widgets import (ACCENT, BODY_SIZE, BUTTON, CONTROL, CREAM, DANGER, GOLD, GOOD, INK, MUTED,  # noqa: E402
-                     PANEL_EDGE, SMALL_SIZE, TITLE_SIZE, button, call, canvas, dialog, dialog_buttons, fill,
-                     icon_button, image, label, node, page, panel, primary_button, rect, sprite_image, text)
+                     PANEL_EDGE, SHADE, SMALL_SIZE, TITLE_SIZE, button, call, canvas, dialog, dialog_buttons, fill,
+                     icon_button, image, label, node, page, panel, portrait, primary_button, rect, sprite_image,
+                     text)
 
 
 def optional(name):
@@ -55,6 +56,11 @@ KINDS = [  # the four mission kinds: entity name, caption, menu operation, Level
     ("Super Zombie", "SUPER ZOMBIE", "SuperMissionLevel", "superZombieButtonImage"),
 ]
 LEVEL_COLUMNS = 3
+# Portrait screens: the home page's middle and the dialogs grow by PORTRAIT_SCALE, the corner
+# widgets by PORTRAIT_SLOT_SCALE; the level page stacks its two panels.
+PORTRAIT_SCALE = 1.8
+PORTRAIT_SLOT_SCALE = 1.6
+PORTRAIT_PANEL_SCALE = 1.75
 
 
 def catalogue_maps():
@@ -76,9 +82,14 @@ def menu(operation, argument=None):
     return call("menu", "MenuManager", operation, argument)
 
 
-def slot(name, anchor, pos, size, pivot, widget):
-    """A place on a page for another module's widget."""
-    return node(name, [rect(anchor, anchor, pos, size, pivot)], [widget])
+def slot(name, anchor, pos, size, pivot, widget, tall=None):
+    """A place on a page for another module's widget; `tall` = (anchor, pos, pivot) in portrait,
+    where slots grow by PORTRAIT_SLOT_SCALE."""
+    held = node(name, [rect(anchor, anchor, pos, size, pivot)], [widget])
+    if tall:
+        portrait(held, PORTRAIT_SLOT_SCALE, anchorMin=list(tall[0]), anchorMax=list(tall[0]),
+                 anchoredPosition=list(tall[1]), pivot=list(tall[2]))
+    return held
 
 
 def ref(entity_id):
@@ -91,21 +102,33 @@ def home_widgets():
     m = MODULES
     widgets = []
     if m["energy"]:
-        widgets.append(slot("Energy Slot", (0, 1), (24, -20), (380, 96), (0, 1), m["energy"].energy_widget()))
+        widgets.append(slot("Energy Slot", (0, 1), (24, -20), (380, 96), (0, 1), m["energy"].energy_widget(),
+                            ((0, 1), (24, -150), (0, 1))))
     if m["rank"]:
-        widgets.append(slot("Rank Slot", (0, 1), (24, -126), (380, 64), (0, 1), m["rank"].rank_widget()))
+        widgets.append(slot("Rank Slot", (0, 1), (24, -126), (380, 64), (0, 1), m["rank"].rank_widget(),
+                            ((0, 1), (24, -320), (0, 1))))
     if m["options"]:
-        widgets.append(slot("Options Slot", (0, 0), (24, 24), (72, 72), (0, 0), m["options"].options_button()))
+        widgets.append(slot("Options Slot", (0, 0), (24, 24), (72, 72), (0, 0), m["options"].options_button(),
+                            ((0, 0), (24, 24), (0, 0))))
     return widgets
 
 
 def link_buttons():
-    """Small text buttons along the bottom right: the outside links."""
+    """Small text buttons along the bottom right (centred along the bottom in portrait): the outside links."""
     links = [("Rate Us", "RATE US", [menu("RateUs")]),
              ("More Games", "MORE GAMES", [MODULES["promo"].show_page_listener() if MODULES["promo"] else menu("MoreGames")]),
              ("Privacy", "PRIVACY", [menu("PrivacyPolicy")])]
-    return [button(name, caption, (1, 0), (-100 - i * 180, 40), (164, 44), on_click, SMALL_SIZE, CONTROL, MUTED)
+    return [portrait(button(name, caption, (1, 0), (-100 - i * 180, 40), (164, 44), on_click, SMALL_SIZE, CONTROL,
+                            MUTED), PORTRAIT_SLOT_SCALE, anchorMin=[0.5, 0], anchorMax=[0.5, 0],
+                     anchoredPosition=[(1 - i) * 290, 60])
             for i, (name, caption, on_click) in enumerate(links)]
+
+
+def grown(n):
+    """Portrait: the element grows about the page's centre, keeping its place relative to it."""
+    placed = next(c for c in n["components"] if c["type"] == "RectTransform")
+    x, y = placed["anchoredPosition"]
+    return portrait(n, PORTRAIT_SCALE, anchoredPosition=[x * PORTRAIT_SCALE, y * PORTRAIT_SCALE])
 
 
 def home():
@@ -113,17 +136,21 @@ def home():
            ("Upgrades", "UPGRADES", [menu("UpgradeMenu")] + (MODULES["store"].open_upgrades() if MODULES["store"] else
                                                               [])),
            ("Store", "STORE", [menu("StoreMenu")])]
-    return page("Home", (0, 0), (1, 1), [
+    middle = [
+        label("Title Shadow", "DUSK RIDGE", TITLE_SIZE + 8, (0.5, 0.5), (0.5, 0.5), (4, 186), (700, 100), SHADE),
         label("Title", "DUSK RIDGE", TITLE_SIZE + 8, (0.5, 0.5), (0.5, 0.5), (0, 190), (700, 100), ACCENT),
+        node("Subtitle Band", [rect((0.5, 0.5), (0.5, 0.5), (0, 128), (560, 36)), image(SHADE, raycastTarget=False)]),
         label("Subtitle", "Hold the ridge until the sun comes back.", BODY_SIZE + 2, (0.5, 0.5), (0.5, 0.5),
-              (0, 128), (900, 36), MUTED),
+              (0, 128), (700, 36), CREAM),
         primary_button("Play", "PLAY", (0.5, 0.5), (0, 30), (340, 84), [menu("LevelsMenu")]),
     ] + [button(name, caption, (0.5, 0.5), ((i - 1) * 236, -70), (212, 60), on_click)
          for i, (name, caption, on_click) in enumerate(row)] + [
         button("Free Reward", "FREE REWARD", (0.5, 0.5), (0, -150), (260, 52), [menu("ShowVideoPanel")],
                BODY_SIZE, CONTROL, GOLD),
-        label("Quit Hint", "Esc  quit", SMALL_SIZE, (0.5, 0), (0.5, 0), (0, 28), (160, 24), MUTED),
-    ] + link_buttons() + home_widgets())
+    ]
+    hint = portrait(label("Quit Hint", "Esc  quit", SMALL_SIZE, (0.5, 0), (0.5, 0), (0, 28), (160, 24), MUTED),
+                    PORTRAIT_SLOT_SCALE, anchoredPosition=[0, 170])
+    return page("Home", (0, 0), (1, 1), [grown(n) for n in middle] + [hint] + link_buttons() + home_widgets())
 
 
 # --- levels ---------------------------------------------------------------------------------
@@ -206,10 +233,14 @@ def chooser():
 
 def levels():
     return page("Levels", (1, 0), (2, 1), [
-        button("Back", "<  HOME", (0, 1), (110, -50), (180, 60), [menu("BackToHome")]),
-        label("Heading", "CHOOSE YOUR GROUND", 40, (0.5, 1), (0.5, 1), (0, -50), (700, 60), ACCENT),
-        browser(),
-        chooser(),
+        portrait(button("Back", "<  HOME", (0, 1), (110, -50), (180, 60), [menu("BackToHome")]),
+                 PORTRAIT_SLOT_SCALE, anchoredPosition=[168, -72]),
+        portrait(label("Heading", "CHOOSE YOUR GROUND", 40, (0.5, 1), (0.5, 1), (0, -50), (700, 60), ACCENT),
+                 PORTRAIT_SLOT_SCALE, anchoredPosition=[0, -170]),
+        portrait(browser(), PORTRAIT_PANEL_SCALE, anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1],
+                 anchoredPosition=[0, -240]),
+        portrait(chooser(), PORTRAIT_PANEL_SCALE, anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0],
+                 anchoredPosition=[0, 30]),
         node("Level Outline", [rect((0, 0), (1, 1), (0, 0), (12, 12)), image(ACCENT, raycastTarget=False)],
              id="levelOutline", active=False),
     ])
@@ -257,8 +288,9 @@ def store():
         stored = page("Store", (0, 1), (1, 2), [
             label("Heading", "ARMORY", 40, (0.5, 1), (0.5, 1), (0, -50), (700, 60), ACCENT),
         ])
-    stored.setdefault("children", []).append(button("Back", "<  HOME", (0, 1), (110, -50), (180, 60),
-                                                    [menu("BackToHome")]))
+    stored.setdefault("children", []).append(portrait(
+        button("Back", "<  HOME", (0, 1), (110, -50), (180, 60), [menu("BackToHome")]), PORTRAIT_SLOT_SCALE,
+        anchoredPosition=[168, -72]))
     if m["showcase"]:
         # First, so the store's own panels cover the rifle's buttons while they are open.
         stored["children"].insert(0, m["showcase"].showcase_controls())
@@ -270,16 +302,17 @@ def store():
 def exit_panel():
     return dialog("Exit Panel", "LEAVE THE RIDGE?", "The dead will still be out there tomorrow at dusk.",
                   dialog_buttons(("Yes", "QUIT", [menu("CloseGame")]), ("No", "STAY", [menu("HideExitPanel")])),
-                  id="exitPanel")
+                  portrait_scale=PORTRAIT_SCALE, id="exitPanel")
 
 
 def video_panel():
     offer = dialog("Offer", "FREE REWARD", "Watch a short video and collect a reward.",
                    dialog_buttons(("Watch", "WATCH", [menu("SetVideoAdGreetingDialog", True)]),
                                   ("Later", "LATER", [menu("CloseVideoPanel")])),
-                   id="videoOffer", active=True)
+                   portrait_scale=PORTRAIT_SCALE, id="videoOffer", active=True)
     thanks = dialog("Thanks", "THANK YOU", "Your reward has been added.",
-                    dialog_buttons(("Close", "CLOSE", [menu("CloseVideoPanel")])), id="videoThanks")
+                    dialog_buttons(("Close", "CLOSE", [menu("CloseVideoPanel")])), portrait_scale=PORTRAIT_SCALE,
+                    id="videoThanks")
     return node("Video Panel", [fill()], [offer, thanks], id="videoAdPanel", active=False)
 
 
@@ -288,7 +321,7 @@ def energy_failed_dialog():
                   "Every mission takes one energy bar. Wait for a bar to refill, or top up in the store.",
                   dialog_buttons(("Store", "STORE", [menu("SetEnergyFailedDialog", False), menu("StoreMenu")]),
                                  ("Close", "CLOSE", [menu("SetEnergyFailedDialog", False)])),
-                  title_color=DANGER, id="energyFailedDialog")
+                  title_color=DANGER, portrait_scale=PORTRAIT_SCALE, id="energyFailedDialog")
 
 
 def extra_cash_panel():
@@ -297,7 +330,7 @@ def extra_cash_panel():
                   dialog_buttons(("Collect", "COLLECT", [call("extraCashPanel", "ActiveSwitch", "Hide")])),
                   extra=[{"type": "ActiveSwitch"}], children=[
                       label("Caption", "You received", BODY_SIZE, (0.5, 0.5), (0.5, 0.5), (0, 48), (400, 30), MUTED),
-                      amount], id="extraCashPanel")
+                      amount], portrait_scale=PORTRAIT_SCALE, id="extraCashPanel")
 
 
 def overlays():
@@ -305,7 +338,8 @@ def overlays():
     shown = [video_panel(), extra_cash_panel(), energy_failed_dialog()]
     if m["store"]:
         # One cash and gold bar over the pages, so it stays in view on the store page too.
-        shown.append(slot("Currency Slot", (1, 1), (-24, -20), (420, 64), (1, 1), m["store"].currency_bar()))
+        shown.append(slot("Currency Slot", (1, 1), (-24, -20), (420, 64), (1, 1), m["store"].currency_bar(),
+                          ((0.5, 1), (0, -24), (0.5, 1))))
     if m["options"]:
         shown.append(m["options"].options_panel())
     if m["promo"]:

@@ -123,6 +123,17 @@ def panel(name, title, size, children, title_color=ACCENT, anchor=(0.5, 0.5), po
                 + list(children), **node_extra)
 
 
+def portrait(n, scale=1.0, **changes):
+    """Gives node `n` a second placement for portrait screens (PortraitLayout): its rect's
+    values with `changes` (anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta) and
+    `scale`. In portrait the canvas is 1280 units wide and about 2276 high (9:16), so a
+    landscape layout has room to grow and stack."""
+    placed = dict(next(c for c in n["components"] if c["type"] == "RectTransform"))
+    placed.update(type="PortraitLayout", scale=scale, **changes)
+    n["components"].append(placed)
+    return n
+
+
 def dialog_buttons(*buttons, width=220):
     """Buttons along a dialog panel's bottom edge, centred as a row: (name, caption, listeners)."""
     gap = 24
@@ -132,14 +143,15 @@ def dialog_buttons(*buttons, width=220):
 
 
 def dialog(name, title, message, buttons, size=(640, 320), title_color=ACCENT, active=False, extra=(),
-           children=(), **node_extra):
+           children=(), portrait_scale=None, **node_extra):
     """A full-screen overlay: a cover and a centred panel with its title, a message and a row of
-    buttons along the bottom (see dialog_buttons). Inactive until something shows it."""
+    buttons along the bottom (see dialog_buttons). Inactive until something shows it. With
+    `portrait_scale` the panel grows by that much on portrait screens."""
     body = label("Message", message, BODY_SIZE + 2, (0, 0), (1, 1), (0, 18), (-80, -180), CREAM)
-    return node(name, [fill()] + list(extra),
-                [cover(), panel("Panel", title, size, [body] + list(children) + list(buttons), title_color,
-                                color=PANEL_SOLID)],
-                active=active, **node_extra)
+    box = panel("Panel", title, size, [body] + list(children) + list(buttons), title_color, color=PANEL_SOLID)
+    if portrait_scale:
+        portrait(box, portrait_scale)
+    return node(name, [fill()] + list(extra), [cover(), box], active=active, **node_extra)
 
 
 def page(name, anchor_min, anchor_max, children, **node_extra):

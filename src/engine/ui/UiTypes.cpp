@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PortraitLayout.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -31,6 +32,7 @@ void RegisterUiTypes() {
   types.Register<ToggleGroup>();
   types.Register<Toggle>();
   types.Register<RectPadding>();
+  types.Register<PortraitLayout>();
   types.Register<HorizontalLayoutGroup>();
   types.Register<VerticalLayoutGroup>();
   Font::RegisterLoader();

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/PortraitLayout.h"
 
 namespace {
 
@@ -141,6 +143,44 @@ TEST_F(Layout, WorldSpaceCanvasSizesFromItsRectAndPlacesWithItsTransform) {
   EXPECT_NEAR(centre.x, 1, 1e-5f);
   EXPECT_NEAR(centre.y, 2, 1e-5f);
   EXPECT_NEAR(centre.z, 3, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+// A portrait placement takes over while the screen is taller than wide, and the loaded one
+// comes back when it turns again; an element enabled on a portrait screen starts there.
+TEST_F(Layout, APortraitLayoutReplacesThePlacementWhileTheScreenIsPortrait) {
+  Canvas* canvas = MakeCanvas();
+  canvas->screenMatchMode = ScreenMatchMode::Expand;
+  Entity* panel = Element("panel", &canvas->entity(), {300, 200}, {400, 100});
+  auto* portrait = panel->Add<PortraitLayout>();
+  portrait->anchorMin = portrait->anchorMax = {0.5f, 1.0f};
+  portrait->pivot = {0.5f, 1.0f};
+  portrait->anchoredPosition = {0, -20};
+  portrait->sizeDelta = {600, 200};
+  portrait->scale = 2.0f;
+  auto* rect = panel->Get<RectTransform>();
+  Step();
+  EXPECT_EQ(rect->canvasRect(), (UiRect{{100, 150}, {500, 250}}));
+
+  SetScreen({720, 1280});  // Expand: the 1280x720 reference fits across, 1280 x 2275.6 units
+  Step();
+  const float top = 1280.0f * 1280.0f / 720.0f;
+  EXPECT_NEAR(rect->canvasRect().max.y, top - 20, 0.01f);
+  EXPECT_NEAR(rect->canvasRect().width(), 1200, 0.01f);
+  EXPECT_NEAR(rect->canvasRect().min.x, 40, 0.01f);
+
+  SetScreen({1280, 720});
+  Step();
+  EXPECT_EQ(rect->canvasRect(), (UiRect{{100, 150}, {500, 250}}));
+  EXPECT_EQ(panel->transform().LocalScale(), glm::vec3(1.0f));
+
+  panel->SetActive(false);
+  SetScreen({720, 1280});
+  panel->SetActive(true);
+  EXPECT_TRUE(portrait->portraitShown());
 }
 
 }  // namespace
