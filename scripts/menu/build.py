@@ -339,7 +339,7 @@ def overlays():
     if m["store"]:
         # One cash and gold bar over the pages, so it stays in view on the store page too.
         shown.append(slot("Currency Slot", (1, 1), (-24, -20), (420, 64), (1, 1), m["store"].currency_bar(),
-                          ((0.5, 1), (0, -24), (0.5, 1))))
+                          ((1, 1), (-24, -24), (1, 1))))
     if m["options"]:
         shown.append(m["options"].options_panel())
     if m["promo"]:
