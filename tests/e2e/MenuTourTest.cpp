@@ -32,11 +32,13 @@ TEST_F(Program, TourWritesAPictureOfEachPageAtTheSizeAsked) {
   std::sort(names.begin(), names.end());
   ASSERT_FALSE(names.empty());
   EXPECT_EQ(names.front(), "00-home.png");
-  auto pictured = [&](const std::string& what) {
-    return std::any_of(names.begin(), names.end(), [&](const std::string& name) { return name.ends_with("-" + what + ".png"); });
-  };
-  for (const char* what : {"exit-panel", "levels-maps", "levels-map-0", "video-offer", "options", "loading"}) {
-    EXPECT_TRUE(pictured(what)) << what << "\n" << run.output;
+  EXPECT_EQ(run.output.find("tour: no picture"), std::string::npos) << "every stop of the menu is there\n"
+                                                                   << run.output;
+  for (const char* what : {"exit-panel", "levels-map-0", "options", "store-sniper-rifles", "upgrades",
+                           "insufficient-funds", "supplies", "loading"}) {
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(),
+                            [&](const std::string& name) { return name.ends_with(std::string("-") + what + ".png"); }))
+        << what;
   }
   EXPECT_NE(run.output.find("tour: " + std::to_string(names.size()) + " pictures in"), std::string::npos) << run.output;
 }
