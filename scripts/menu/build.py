@@ -205,7 +205,8 @@ def level_button(i):
     column, row = i % LEVEL_COLUMNS, i // LEVEL_COLUMNS
     return node("Level %d" % i, [rect((0.5, 1), (0.5, 1), ((column - 1) * 150, -16 - row * 150), (118, 118), (0.5, 1)),
                                  sprite_image(MAP_SPRITES + "level_button.json"), {"type": "Button"}],
-                [label("Number", str(i + 1), 44, (0, 0), (1, 1), (0, 0), (0, 0), INK)])
+                [node("Badge", [rect((0, 0), (1, 0), (0, 7), (-14, 30), (0.5, 0)), image(SHADE, raycastTarget=False)],
+                      [label("Number", str(i + 1), 24, (0, 0), (1, 1), color=CREAM)])])
 
 
 def level_panel(k, title, levels):
@@ -288,9 +289,9 @@ def store():
         stored = page("Store", (0, 1), (1, 2), [
             label("Heading", "ARMORY", 40, (0.5, 1), (0.5, 1), (0, -50), (700, 60), ACCENT),
         ])
-    stored.setdefault("children", []).append(portrait(
-        button("Back", "<  HOME", (0, 1), (110, -50), (180, 60), [menu("BackToHome")]), PORTRAIT_SLOT_SCALE,
-        anchoredPosition=[168, -72]))
+    # The store lays out its own top row, so its back button keeps one size.
+    stored.setdefault("children", []).append(button("Back", "<  HOME", (0, 1), (110, -50), (180, 60),
+                                                    [menu("BackToHome")]))
     if m["showcase"]:
         # First, so the store's own panels cover the rifle's buttons while they are open.
         stored["children"].insert(0, m["showcase"].showcase_controls())
@@ -338,8 +339,7 @@ def overlays():
     shown = [video_panel(), extra_cash_panel(), energy_failed_dialog()]
     if m["store"]:
         # One cash and gold bar over the pages, so it stays in view on the store page too.
-        shown.append(slot("Currency Slot", (1, 1), (-24, -20), (420, 64), (1, 1), m["store"].currency_bar(),
-                          ((1, 1), (-24, -24), (1, 1))))
+        shown.append(slot("Currency Slot", (1, 1), (-24, -20), (420, 64), (1, 1), m["store"].currency_bar()))
     if m["options"]:
         shown.append(m["options"].options_panel())
     if m["promo"]:
