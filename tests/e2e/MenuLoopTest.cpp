@@ -1,6 +1,7 @@
 // The autoplay player from the start-up scene through the menu, missions and the store,
 // and the record it leaves behind.
-#include <nlohmann/json.hpp>
+#include <fstream>
+#include <sstream>
 
 #include "e2e/OutputLines.h"
 #include "e2e/ProgramRun.h"
@@ -68,6 +69,22 @@ TEST_F(MenuLoop, TwoMissionsFromStartUpLeaveTheRecordTheLinesDescribe) {
   EXPECT_EQ(last.at("spankyBars"), record["spankyBars"]);
   EXPECT_EQ(last.at("energy"), record["remainingEnergyBars"]);
   EXPECT_EQ(last.at("upgrades"), Upgrades(record["selectedPrimaryWeapon"]));
+}
+
+// A menu whose map buttons are gone: the player says which control it could not find and that
+// no mission started, and stops with a failure instead of waiting for ever.
+TEST_F(MenuLoop, AMissingButtonIsNamedAndTheRunStopsWithAFailure) {
+  const std::filesystem::path assets = dir / "assets";
+  std::filesystem::copy(DR_SOURCE_DIR "/assets", assets, std::filesystem::copy_options::recursive);
+  const std::filesystem::path menu = assets / "scenes" / "menu.json";
+  std::string text = (std::ostringstream() << std::ifstream(menu).rdbuf()).str();
+  for (size_t at; (at = text.find("\"Map Buttons\"")) != std::string::npos;) text.replace(at, 13, "\"Map Knobs\"");
+  std::ofstream(menu) << text;
+  const ProgramRun run = Duskridge(DataDir() + " --assets '" + assets.string() + "' --headless --autoplay");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("autoplay: Map Buttons/Map 0 is not on screen"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("autoplay: no mission started"), std::string::npos) << run.output;
+  EXPECT_TRUE(LinesOf(run.output, "mission").empty()) << run.output;
 }
 
 }  // namespace
