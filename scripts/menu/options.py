@@ -10,8 +10,8 @@ import json
 import os
 import sys
 
-from widgets import (ACCENT, BODY_SIZE, BUTTON_HOT, CREAM, MUTED, SMALL_SIZE, button, call, cover, fill, icon_button,
-                     image, label, node, panel, rect, sprite_image, text)
+from widgets import (ACCENT, BODY_SIZE, BUTTON_HOT, CREAM, MUTED, PANEL_SOLID, SMALL_SIZE, button, call, cover, fill, icon_button,
+                     image, label, node, panel, portrait, rect, sprite_image, text)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -73,8 +73,11 @@ def options_panel():
               (0.5, 0), (0, 96), (520, 24), MUTED),
         button("Close", "CLOSE", (0.5, 0), (0, 48), (200, 56), options("ClosePanel")),
     ]
+    box = panel("Panel", "OPTIONS", (600, 440), body)
+    box["components"][1]["color"] = PANEL_SOLID  # opaque: the home page's buttons must not show through
+    portrait(box, 1.8)
     return node("Options", [fill(), manager], [
-        node("Options Panel", [fill()], [cover(), panel("Panel", "OPTIONS", (600, 440), body)], active=False),
+        node("Options Panel", [fill()], [cover(), box], active=False),
     ], id="options")
 
 

@@ -17,7 +17,7 @@ import json
 import math
 import os
 
-from widgets import ACCENT, BUTTON, CREAM, MUTED, SMALL_SIZE, button, fill, image, label, node, rect
+from widgets import BUTTON, CREAM, MUTED, SMALL_SIZE, button, label, node, portrait, rect
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -171,10 +171,11 @@ def choice_row(name, caption, y, configurations):
 
 
 def showcase_controls():
-    return node("Showcase", [rect((0.5, 0), (0.5, 0), (0, 92), (760, 128), (0.5, 0))], [
+    controls = node("Showcase", [rect((0.5, 0), (0.5, 0), (0, 92), (760, 128), (0.5, 0))], [
         choice_row("Configurations", "BUILD", 66, True),
         choice_row("Colours", "FINISH", 8, False),
     ])
+    return portrait(controls, 1.6, anchoredPosition=[0, 260])
 
 
 # --- generated assets ---------------------------------------------------------------------------
