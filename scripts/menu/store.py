@@ -180,8 +180,9 @@ def text_component(value, size, color):
 # --- upgrades -------------------------------------------------------------------------------
 
 def upgrade_track(name, caption, y, statistic, key):
-    """One track: the weapon's value with its gauge, and Upgrade with the next level's price
-    (hidden, leaving MAXED, once the value reaches the weapon's maximum)."""
+    """One track: the weapon's value with its gauge, a mark while the current level asks for
+    more, and Upgrade with the next level's price (hidden, leaving MAXED, once the value
+    reaches the weapon's maximum)."""
     actual = "upgradeActual" + key + "Text"
     gauge = node("Gauge", [rect((0, 0), (0, 0), (150, 22), (170, 14), (0, 0.5)), image(BAR_BACK),
                            {"type": "StatisticBar", "storeManager": ref(STORE), "statistic": statistic,
@@ -195,8 +196,14 @@ def upgrade_track(name, caption, y, statistic, key):
         number("Price", key.lower() + "UpgradeCostText", 26, (0.5, 0), (1, 0.5), (-20, 2), (0, 0), INK,
                "MiddleLeft"),
     ], id=key.lower() + "UpgradeButton")
+    advice = node("Advice", [rect((0, 1), (0, 1), (150, -10), (190, 24), (0, 1)),
+                             {"type": "UpgradeAdvice", "storeManager": ref(STORE), "statistic": statistic,
+                              "actualText": ref(actual), "mark": ref(actual + "Advice")}],
+                  [label("Mark", "YOUR LEVEL ASKS MORE", SMALL_SIZE - 2, (0, 0), (1, 1), (0, 0), (0, 0), DANGER,
+                         "MiddleLeft", id=actual + "Advice", active=False)])
     return node(name, [centred((290, y), (560, 96)), image(CONTROL)], [
         label("Caption", caption, BODY_SIZE + 2, (0, 0.5), (0, 1), (16, 0), (200, 0), ACCENT, "MiddleLeft", (0, 0.5)),
+        advice,
         number("Value", actual, 30, (0, 0), (0, 0.5), (16, 4), (120, 0), CREAM, "MiddleLeft", (0, 0.5)),
         gauge,
         label("Maxed", "MAXED", 24, (1, 0.5), (1, 0.5), (-10, 0), (200, 76), GOOD, pivot=(1, 0.5)),

@@ -7,6 +7,7 @@ void IAPManager::Reflect(TypeBuilder<IAPManager>& t) {
   t.Field("inAppResources", &IAPManager::inAppResources)
       .Field("isRewardedAdFinished", &IAPManager::isRewardedAdFinished)
       .Field("isInterstitialAdOpen", &IAPManager::isInterstitialAdOpen)
+      .Field("storeManager", &IAPManager::storeManager)
       .Operation("ShowIAPMenu", &IAPManager::ShowIAPMenu)
       .Operation("ShowGoldIAPMenu", &IAPManager::ShowGoldIAPMenu)
       .Operation("ShowCashIAPMenu", &IAPManager::ShowCashIAPMenu)

@@ -7,6 +7,7 @@
 #include "game/economy/store/StatisticBar.h"
 #include "game/economy/store/StoreManager.h"
 #include "game/economy/store/SuppliesManager.h"
+#include "game/economy/store/UpgradeAdvice.h"
 #include "game/economy/store/WeaponsManager.h"
 
 void RegisterStoreTypes() {
@@ -18,4 +19,5 @@ void RegisterStoreTypes() {
   registry.Register<IAPManager>();
   registry.Register<StatisticBar>();
   registry.Register<CarriedWeaponMark>();
+  registry.Register<UpgradeAdvice>();
 }

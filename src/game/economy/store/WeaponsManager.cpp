@@ -156,7 +156,7 @@ void WeaponsManager::OpenStore(const std::shared_ptr<WeaponsList>& list, int32_t
   PreviousButtonState();
   WeaponInfo(*list, currentWeapon);
   BuyOrSelectButtonState();
-  ShowWeaponOnStore();
+  ShowStoreWeaponObject(WeaponOnShow()->weaponSprite);
   SetStoreCashOrGoldIcon(*list, currentWeapon);
   SetActive(suppliesPanel, false);
   SetActive(weaponPanel, true);
@@ -251,9 +251,8 @@ void WeaponsManager::SetStoreCashOrGoldIcon(const WeaponsList& weaponList, int s
                                  CurrencySprite(weaponList.weapons[static_cast<size_t>(selectedOne)]));
 }
 
-void WeaponsManager::ShowWeaponOnStore() {
-  if (const ::WeaponInfo* weapon = WeaponOnShow())
-    StoreWidgets::ShowWeaponPicture(weaponImage_store, weapon->weaponSprite);
+void WeaponsManager::ShowStoreWeaponObject(const std::shared_ptr<Sprite>& currentWeaponSprite) {
+  StoreWidgets::ShowWeaponPicture(weaponImage_store, currentWeaponSprite);
 }
 
 void WeaponsManager::NextWeapon() {
@@ -275,7 +274,7 @@ void WeaponsManager::PreviousWeapon() {
 void WeaponsManager::ShowBrowsedWeapon() {
   BuyOrSelectButtonState();
   WeaponInfo(*selectedWeaponList, currentWeapon);
-  ShowWeaponOnStore();
+  ShowStoreWeaponObject(WeaponOnShow()->weaponSprite);
   CheckWeaponLockLevel(*selectedWeaponList, currentWeapon);
   SetStoreCashOrGoldIcon(*selectedWeaponList, currentWeapon);
   SetRankErrorText();

@@ -120,7 +120,8 @@ struct WeaponsManager {
   void NextButtonState();
   void PreviousButtonState();
   void SetStoreCashOrGoldIcon(const WeaponsList& weaponList, int selectedOne);
-  void ShowWeaponOnStore();
+  void ShowStoreWeaponObject(const std::shared_ptr<Sprite>& currentWeaponSprite);
+  void ShowUpgradeWeaponObject(const std::shared_ptr<Sprite>& currentWeaponSprite);
   void ShowBrowsedWeapon();
 
   void ShowUpgradeWeapon(const std::shared_ptr<WeaponsList>& list, int32_t& storedSelection);

@@ -121,10 +121,14 @@ void WeaponsManager::ShowUpgradeWeapon(const std::shared_ptr<WeaponsList>& list,
   StartLevels(*list, currentWeapon);
   SetWeaponUpgradeInfo(*list, currentWeapon);
   UpgradeButtonStatus();
-  StoreWidgets::ShowWeaponPicture(weaponImage_UpgradePanel, WeaponOnShow()->weaponSprite);
+  ShowUpgradeWeaponObject(WeaponOnShow()->weaponSprite);
   GrabeUpgradeLevel(*list);
   SetUpgradeCostTexts();
   SetUpgradeCashOrGoldIcon(*list, currentWeapon);
+}
+
+void WeaponsManager::ShowUpgradeWeaponObject(const std::shared_ptr<Sprite>& currentWeaponSprite) {
+  StoreWidgets::ShowWeaponPicture(weaponImage_UpgradePanel, currentWeaponSprite);
 }
 
 void WeaponsManager::SetWeaponUpgradeInfo(const WeaponsList& weaponList, int current) {

@@ -106,4 +106,25 @@ TEST_F(Upgrades, ALevelRequirementConcernsOnlyItsOwnWeaponSlot) {
   EXPECT_FALSE(weapons.IsPowerUpgrade(*GameContent::Maps(), 99, 0, *GameContent::PrimaryWeapons(), 0));
 }
 
+// Map 0's level 1 asks the sniper rifle for power 40 and stability 40; the starting rifle has
+// 20 and 30, and its zoom and capacity already meet the level.
+TEST_F(Upgrades, TheTracksBelowWhatTheCurrentLevelAsksAreMarked) {
+  OpenMenu([](SaveState& s) {
+    s.cash = 1000;
+    s.selectedMap = 0;
+  });
+  SaveManager::Instance().UnlockedMapLevel(0, 1);
+  ASSERT_TRUE(PressInStore("Tabs/Upgrades"));
+  Frames(1);
+  auto marked = [](const std::string& track) { return Shown(Track(track, "Advice/Mark")); };
+  EXPECT_TRUE(marked("Power"));
+  EXPECT_TRUE(marked("Stability"));
+  EXPECT_FALSE(marked("Zoom"));
+  EXPECT_FALSE(marked("Capacity"));
+  ASSERT_TRUE(PressInStore("Upgrade Panel/Power/Upgrade"));
+  Frames(1);
+  EXPECT_FALSE(marked("Power"));
+  EXPECT_TRUE(marked("Stability"));
+}
+
 }  // namespace
