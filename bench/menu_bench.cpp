@@ -2,14 +2,17 @@
 // menu (store visit, level page, Play), a mission won, back to the menu. Headless with the
 // frame loop's fixed 1/60 s: what is timed is the game thread's work, not drawing.
 // Reported per run: wall milliseconds per round trip, the worst frame while a scene loads
-// or starts (its activation frame and the two after) and while the menu slides (its buttons
-// moved since the frame before), and the frames over 50 ms among those.
+// or starts (its activation frame and the two after; the menu's and the missions' apart)
+// and while the menu slides (its buttons moved since the frame before), and the frames over
+// 50 ms among those.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 
+#include "app/AdsSetup.h"
+#include "app/CommandLine.h"
 #include "app/FrameLoop.h"
 #include "app/GameSetup.h"
 #include "app/MenuHands.h"
@@ -17,6 +20,7 @@
 #include "engine/all/EngineTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
 namespace {
@@ -29,7 +33,8 @@ constexpr int kFramesAfterActivation = 2;
 const char* const kBenchData = "/tmp/duskridge-bench-menu";
 
 struct Worst {
-  double loadMs = 0.0;
+  double menuLoadMs = 0.0;  // the start-up scene's and the menu's
+  double missionLoadMs = 0.0;
   double slideMs = 0.0;
   int overBudget = 0;
   int loadFrames = 0;
@@ -57,7 +62,8 @@ class FrameSorter {
     if (framesLoading_ > 0) {
       --framesLoading_;
       ++worst_.loadFrames;
-      worst_.loadMs = std::max(worst_.loadMs, ms);
+      double& worst = SceneManager::GetActiveScene().name.starts_with("map") ? worst_.missionLoadMs : worst_.menuLoadMs;
+      worst = std::max(worst, ms);
     } else if (sliding) {
       ++worst_.slideFrames;
       worst_.slideMs = std::max(worst_.slideMs, ms);
@@ -82,13 +88,19 @@ void BM_MenuMissionRoundTrips(benchmark::State& state) {
     std::filesystem::remove_all(kBenchData);
     Engine engine(Engine::Options{.assetsRoot = DR_SOURCE_DIR "/assets", .dataFolder = kBenchData});
     InstallEngineServices(engine);
+    CommandLine headless;
+    headless.headless = true;
+    ConfigureAds(headless, kBenchData);  // ads come up and are watched to their end, as in a headless run
     if (!OpenPlayerStore(engine, StoreUse::Game).usable || !LoadStartScene("")) {
       state.SkipWithError("the game did not start");
       return;
     }
     int missionLines = 0;
-    MissionAutoplay player(MissionAutoplay::Settings{
-        .missions = kMissions, .print = [&](const std::string& line) { missionLines += line.starts_with("mission "); }});
+    std::string complaint;
+    MissionAutoplay player(MissionAutoplay::Settings{.missions = kMissions, .print = [&](const std::string& line) {
+                                                       missionLines += line.starts_with("mission ");
+                                                       if (line.starts_with("autoplay:") && complaint.empty()) complaint = line;
+                                                     }});
     FrameSorter frames;
     RunOptions run;
     run.headless = true;
@@ -102,12 +114,13 @@ void BM_MenuMissionRoundTrips(benchmark::State& state) {
     RunFrames(engine, run);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (missionLines != kMissions || !player.allEnded()) {
-      state.SkipWithError("the autoplay did not play every mission");
+      state.SkipWithError(("the autoplay did not play every mission: " + complaint).c_str());
       return;
     }
     state.SetIterationTime(ms / 1000.0);
     state.counters["round_trip_ms"] = ms / kMissions;
-    state.counters["load_worst_ms"] = frames.worst().loadMs;
+    state.counters["menu_load_worst_ms"] = frames.worst().menuLoadMs;
+    state.counters["mission_load_worst_ms"] = frames.worst().missionLoadMs;
     state.counters["slide_worst_ms"] = frames.worst().slideMs;
     state.counters["load_frames"] = frames.worst().loadFrames;
     state.counters["slide_frames"] = frames.worst().slideFrames;
