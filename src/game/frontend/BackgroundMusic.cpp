@@ -2,8 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
-#include "engine/core/World.h"
-#include "game/core/SaveManager.h"
 #include "game/frontend/SurvivingCopy.h"
 #include "platform/random/Random.h"
 
@@ -19,13 +17,4 @@ void BackgroundMusic::Awake() {
   if (!audio_) return;
   currentSelected_ = platform::DefaultRandom().Range(0, static_cast<int32_t>(backgroundMusics_.size()));
   audio_->clip = backgroundMusics_[currentSelected_];
-}
-
-void BackgroundMusic::FollowMusicSwitch() {
-  auto* music = FindObjectOfType<BackgroundMusic>(true);
-  AudioSource* source = music ? music->audioSource() : nullptr;
-  if (!source) return;
-  const bool on = SaveManager::Instance().state.IsMusicOn;
-  if (on && !source->isPlaying()) source->Play();
-  if (!on) source->Stop();
 }

@@ -16,10 +16,6 @@ class BackgroundMusic : public Component {
   static void Reflect(TypeBuilder<BackgroundMusic>& t);
   void Awake() override;
 
-  // Plays the kept menu music when the record's music switch is on and stops it when
-  // off; each visit to the menu follows the switch as it stands.
-  static void FollowMusicSwitch();
-
   AudioSource* audioSource() const { return audio_.Get(); }
   int32_t selectedTrack() const { return currentSelected_; }
 

@@ -11,7 +11,6 @@
 #include "game/ads/ProductInfo.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/EnergyManager.h"
-#include "game/frontend/BackgroundMusic.h"
 #include "game/frontend/ClickSound.h"
 #include "game/frontend/MissionChoice.h"
 #include "platform/device/LinkOpener.h"
@@ -87,7 +86,6 @@ void MenuManager::Start() {
   SetActive(videoAdPopupDialog.Get(), true);
   SetActive(videoGreetingPopupDialog.Get(), false);
   ShowExitPanel(isShowingExitPanel_);
-  BackgroundMusic::FollowMusicSwitch();
   NoteRecordOutsideTheCatalogue();
 }
 
