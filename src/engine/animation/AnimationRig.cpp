@@ -72,7 +72,9 @@ void AnimationRig::Accumulate(const ClipBinding& binding, float clipTime, float 
   for (size_t i = 0; i < targets_.size(); ++i) {
     Target& t = targets_[i];
     const Scratch& s = scratch_[i];
-    glm::quat q = QuatFromEulerDegrees(s.offset.euler);
+    // Most parts of a clip do not turn; their identity rotation needs no conversion.
+    glm::quat q = s.offset.euler == glm::vec3(0.0f) ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f)
+                                                    : QuatFromEulerDegrees(s.offset.euler);
     if (glm::dot(t.rotation, q) < 0.0f) q = -q;
     t.position += s.offset.position * weight;
     t.rotation += q * weight;

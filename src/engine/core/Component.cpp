@@ -26,12 +26,14 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::SwitchOn() {
   activeAndEnabled_ = true;
+  entity_->MarkStructureChanged();
   if (!started_) entity_->scene().QueueStart(this);
   OnEnable();
 }
 
 void Component::SwitchOff() {
   activeAndEnabled_ = false;
+  entity_->MarkStructureChanged();
   OnDisable();
 }
 

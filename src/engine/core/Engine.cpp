@@ -310,6 +310,7 @@ void Engine::EndHookPass() {
 
 void Engine::QueueDestroy(Entity& entity) {
   if (entity.destroyQueued_) return;
+  entity.MarkStructureChanged();
   std::vector<Entity*> subtree{&entity};
   for (size_t i = 0; i < subtree.size(); ++i) {
     Entity* e = subtree[i];
@@ -324,6 +325,7 @@ void Engine::QueueDestroy(Entity& entity) {
 void Engine::QueueDestroy(Component& component) {
   if (component.destroyQueued_) return;
   component.destroyQueued_ = true;
+  component.entity().MarkStructureChanged();
   destroyQueue_.emplace_back(&component);
   if (!inFrame_ && !inHookPass()) ProcessDestroyQueue();
 }

@@ -41,6 +41,7 @@ Component* Entity::Attach(std::unique_ptr<Component> component, uint8_t tickHook
   c->tickHooks_ = tickHooks;
   c->destroyQueued_ = destroyQueued_;  // added to an entity that is going: it goes too, unwoken
   components_.push_back(std::move(component));
+  MarkStructureChanged();
   scene_->RegisterComponent(c);
   if (Engine::Current().lifecycleSuspended() || !activeInHierarchy_ || destroyQueued_) return c;
   Ref<Component> added(c);
@@ -54,6 +55,7 @@ Component* Entity::Attach(std::unique_ptr<Component> component, uint8_t tickHook
 void Entity::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  MarkStructureChanged();
   HookPass pass;
   RefreshActiveState(!Engine::Current().lifecycleSuspended());
 }
@@ -83,8 +85,12 @@ void Entity::SetParent(Entity* newParent, bool worldPositionStays) {
   glm::vec3 position = transform_.Position();
   glm::quat rotation = transform_.Rotation();
   glm::vec3 scale = transform_.LossyScale();
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) {
+    std::erase(parent_->children_, this);
+    parent_->MarkStructureChanged();
+  }
   parent_ = newParent;
+  MarkStructureChanged();
   if (parent_) {
     parent_->children_.push_back(this);
     if (&parent_->scene() != scene_) parent_->scene().Adopt(*this);
@@ -97,6 +103,10 @@ void Entity::SetParent(Entity* newParent, bool worldPositionStays) {
   }
   HookPass pass;
   RefreshActiveState(!Engine::Current().lifecycleSuspended());
+}
+
+void Entity::MarkStructureChanged() {
+  for (Entity* e = this; e; e = e->parent_) ++e->structureStamp_;
 }
 
 Entity* Entity::Root() {

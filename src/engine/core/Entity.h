@@ -59,6 +59,12 @@ class Entity : public Object {
   T* GetInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   bool destroyQueued() const { return destroyQueued_; }
+  // Changes whenever the make-up of this entity or of one below it changes: a component
+  // added, switched on or off, or going; a child added or removed; activation. A canvas
+  // keeps its last layout while the stamp of its entity holds.
+  uint64_t structureStamp() const { return structureStamp_; }
+  // Moves the stamp of this entity and of every one above it.
+  void MarkStructureChanged();
   // Runs Awake/OnEnable for components not yet woken; used by the scene and prefab loaders.
   void Wake();
 
@@ -75,6 +81,7 @@ class Entity : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyQueued_ = false;
+  uint64_t structureStamp_ = 0;
   Entity* parent_ = nullptr;
   std::vector<Entity*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -90,7 +90,10 @@ void Scene::RemoveDestroyed() {
   }
   // Detach first: erasing frees entities while it runs, parents among them.
   for (auto& e : entities_) {
-    if (!e->IsAlive() && e->parent_ && e->parent_->IsAlive()) std::erase(e->parent_->children_, e.get());
+    if (!e->IsAlive() && e->parent_ && e->parent_->IsAlive()) {
+      std::erase(e->parent_->children_, e.get());
+      e->parent_->MarkStructureChanged();
+    }
   }
   std::erase_if(entities_, [](auto& e) { return !e->IsAlive(); });
 }

@@ -62,5 +62,9 @@ class MeshRenderer : public Component {
   void OnDisable() override;
 
  private:
+  friend class RendererRegistry;
+  static constexpr size_t kNoRegistrySlot = static_cast<size_t>(-1);
+
   std::shared_ptr<Mesh> mesh_;
+  size_t registrySlot_ = kNoRegistrySlot;  // where the render system keeps this renderer while it is enabled
 };

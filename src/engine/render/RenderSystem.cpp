@@ -85,8 +85,8 @@ void RenderSystem::SubmitUi(const UiDrawList* list) {
 
 void RenderSystem::Add(Camera& camera) { AddOnce(cameras_, camera); }
 void RenderSystem::Remove(Camera& camera) { RemoveItem(cameras_, camera); }
-void RenderSystem::Add(MeshRenderer& renderer) { AddOnce(renderers_, renderer); }
-void RenderSystem::Remove(MeshRenderer& renderer) { RemoveItem(renderers_, renderer); }
+void RenderSystem::Add(MeshRenderer& renderer) { renderers_.Add(renderer); }
+void RenderSystem::Remove(MeshRenderer& renderer) { renderers_.Remove(renderer); }
 void RenderSystem::Add(Light& light) { AddOnce(lights_, light); }
 void RenderSystem::Remove(Light& light) { RemoveItem(lights_, light); }
 void RenderSystem::Add(RenderSettings& settings) { AddOnce(settings_, settings); }
@@ -94,7 +94,7 @@ void RenderSystem::Remove(RenderSettings& settings) { RemoveItem(settings_, sett
 
 void RenderSystem::GatherObjects() {
   objects_.clear();
-  for (MeshRenderer* renderer : renderers_) {
+  for (MeshRenderer* renderer : renderers_.Live()) {
     const std::shared_ptr<Mesh>& mesh = renderer->sharedMesh();
     if (!mesh || mesh->indices.empty()) continue;
     const glm::mat4 model = renderer->transform().LocalToWorldMatrix();

@@ -10,6 +10,7 @@
 #include "engine/render/FrameView.h"
 #include "engine/render/MeshCache.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/RendererRegistry.h"
 #include "engine/render/ScaledTarget.h"
 #include "engine/render/UiDraw.h"
 
@@ -62,7 +63,7 @@ class RenderSystem : public EngineSystem {
 
   // Enabled cameras in the order they were enabled.
   const std::vector<Camera*>& cameras() const { return cameras_; }
-  const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+  const std::vector<MeshRenderer*>& renderers() { return renderers_.Live(); }
   const std::vector<Light*>& lights() const { return lights_; }
   const RenderSettings* settings() const { return settings_.empty() ? nullptr : settings_.front(); }
   // The procedural meshes this engine's renderers share.
@@ -91,7 +92,7 @@ class RenderSystem : public EngineSystem {
   ScaledTarget scaledTarget_;
   bool rendererFailed_ = false;
   std::vector<Camera*> cameras_;
-  std::vector<MeshRenderer*> renderers_;
+  RendererRegistry renderers_;
   std::vector<Light*> lights_;
   std::vector<RenderSettings*> settings_;
   std::vector<const UiDrawList*> uiLists_;

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -72,6 +73,7 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
 
 void Canvas::OnEnable() {
   nodes_.reserve(64);
+  laidOut_ = false;
   Engine& engine = Engine::Current();
   engine.System<RenderSystem>();
   engine.System<EventSystem>();
@@ -84,11 +86,10 @@ void Canvas::OnDisable() {
 
 void Canvas::ForceUpdateCanvases() { Engine::Current().System<CanvasSystem>().LayoutAll(); }
 
-void Canvas::ComputeScale() {
+void Canvas::ComputeScale(const RectTransform* rootRect) {
   if (renderMode == RenderMode::WorldSpace) {
     pixelsPerUnit_ = 1.0f;
-    const auto* rect = Get<RectTransform>();
-    size_ = rect ? rect->sizeDelta : referenceResolution;
+    size_ = rootRect ? rootRect->sizeDelta : referenceResolution;
     return;
   }
   const glm::vec2 screen = CanvasSystem::ScreenSize();
@@ -108,15 +109,40 @@ void Canvas::ComputeScale() {
 }
 
 void Canvas::Layout() {
+  const uint64_t stamp = entity().structureStamp();
+  const bool sameMakeUp = laidOut_ && !arranges_ && stamp == laidOutStamp_;
+  ComputeScale(sameMakeUp ? rootRect_ : Get<RectTransform>());
+  if (sameMakeUp && LastLayoutHolds()) return;
   nodes_.clear();
-  ComputeScale();
+  inputs_.clear();
+  arranges_ = false;
+  rootRect_ = nullptr;
   Visit(entity(), Inherited{{{0.0f, 0.0f}, size_}, {}, 1.0f, true, true, false, {}}, true);
+  laidOut_ = true;
+  laidOutStamp_ = stamp;
+  laidOutPixelsPerUnit_ = pixelsPerUnit_;
+  laidOutSize_ = size_;
+}
+
+bool Canvas::LastLayoutHolds() const {
+  if (std::memcmp(&pixelsPerUnit_, &laidOutPixelsPerUnit_, sizeof(float)) != 0 ||
+      std::memcmp(&size_, &laidOutSize_, sizeof(glm::vec2)) != 0) {
+    return false;
+  }
+  for (const LayoutInputs& element : inputs_) {
+    if (!element.StillHold()) return false;
+  }
+  return true;
 }
 
 void Canvas::Visit(Entity& e, const Inherited& from, bool isRoot) {
   if (!e.activeInHierarchy()) return;
   const Parts parts = Classify(e);
   if (parts.canvas && !isRoot) return;
+  if (isRoot) rootRect_ = parts.rect;
+  const bool grouped = parts.group && parts.group->isActiveAndEnabled();
+  if (parts.rect || grouped) inputs_.emplace_back(parts.rect, e.transform(), grouped ? parts.group : nullptr);
+  if (parts.layout && parts.layout->isActiveAndEnabled()) arranges_ = true;
   Inherited here = from;
   if (parts.rect && !isRoot) {
     if (parts.layout && parts.layout->isActiveAndEnabled()) parts.layout->FitToChildren(*parts.rect, from.rect);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/render/UiDraw.h"
+#include "engine/ui/LayoutInputs.h"
 #include "engine/ui/UiComponent.h"
 #include "engine/ui/UiRect.h"
 
@@ -70,6 +71,8 @@ struct UiNode {
 // canvas. A canvas below another one is laid out and drawn on its own.
 // Layout groups place their children as the walk reaches them, so a group's
 // children are laid out from the positions and sizes it gives them that frame.
+// A canvas without layout groups keeps its last layout while the screen, its
+// settings and everything its elements' layout reads stay the same.
 class Canvas : public UiComponent {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -116,10 +119,19 @@ class Canvas : public UiComponent {
     bool clipped = false;
     UiRect clip;
   };
-  void ComputeScale();
+  void ComputeScale(const RectTransform* rootRect);
+  bool LastLayoutHolds() const;
   void Visit(Entity& e, const Inherited& from, bool isRoot);
 
   std::vector<UiNode> nodes_;
+  // What the last layout read, to tell whether it still holds.
+  std::vector<LayoutInputs> inputs_;
+  bool laidOut_ = false;
+  bool arranges_ = false;  // an enabled layout group moves elements: lay out every time
+  uint64_t laidOutStamp_ = 0;
+  float laidOutPixelsPerUnit_ = 0.0f;
+  glm::vec2 laidOutSize_{0.0f};
+  const RectTransform* rootRect_ = nullptr;
   UiDrawList drawList_;
   float pixelsPerUnit_ = 1.0f;
   glm::vec2 size_{0.0f};

@@ -39,10 +39,14 @@ glm::vec2 CanvasSystem::ScreenSize() {
 }
 
 void CanvasSystem::LayoutAll() {
-  std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+  const auto drawsFirst = [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->registration() < b->registration();
-  });
+  };
+  // The order is total, so a list already in it (most frames) needs no sort.
+  if (!std::is_sorted(canvases_.begin(), canvases_.end(), drawsFirst)) {
+    std::sort(canvases_.begin(), canvases_.end(), drawsFirst);
+  }
   for (Canvas* canvas : canvases_) canvas->Layout();
 }
 
