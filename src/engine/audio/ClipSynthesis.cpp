@@ -1,7 +1,10 @@
 #include "engine/audio/ClipSynthesis.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NoteSequence.h"
@@ -13,6 +16,7 @@ namespace {
 constexpr int kFilterUpdateInterval = 16;  // samples between cutoff recomputations of a sweep
 constexpr float kEchoTailLimit = 3.0f;     // seconds of echo kept past the last sound
 constexpr float kTruncateFade = 0.005f;    // seconds
+constexpr size_t kRenderThreads = 4;       // threads a clip's soundings render on, the caller's included
 
 // One sounding of a layer: a repeat or a note of its sequence.
 struct Sounding {
@@ -59,10 +63,17 @@ std::vector<Sounding> SoundingsOf(const LayerRecipe& layer, const ClipRecipe& re
   return out;
 }
 
-void RenderSounding(const LayerRecipe& layer, const Sounding& s, float rate, std::vector<float>& mix) {
-  const size_t first = static_cast<size_t>(s.start * rate);
+// One sounding's samples, from its first sample in the clip on.
+struct RenderedSounding {
+  size_t first = 0;
+  std::vector<float> samples;
+};
+
+RenderedSounding RenderSounding(const LayerRecipe& layer, const Sounding& s, float rate) {
+  RenderedSounding out;
+  out.first = static_cast<size_t>(s.start * rate);
   const size_t count = static_cast<size_t>((s.gate + layer.envelope.release) * rate);
-  if (first + count > mix.size()) mix.resize(first + count, 0.0f);
+  out.samples.resize(count);
   NoiseGenerator noise(layer.noise, s.seed);
   Wobble wobble(layer.wobbleRate, s.seed ^ 0x5bd1e995u);
   Biquad filter(layer.filter.type, rate, layer.filter.resonance);
@@ -80,9 +91,11 @@ void RenderSounding(const LayerRecipe& layer, const Sounding& s, float rate, std
       sample = noise.Next();
     } else {
       float hz = Sweep(layer.sweep, s.frequency, frequencyEnd, progress);
-      const float bend =
-          layer.vibratoDepth * std::sin(6.2831853f * layer.vibratoRate * t) + layer.wobbleDepth * wobble.At(t);
-      hz *= std::pow(2.0f, bend / 12.0f);
+      // A layer without vibrato or wobble keeps its pitch: no sine or power per sample.
+      float bend = 0.0f;
+      if (layer.vibratoDepth != 0.0f) bend += layer.vibratoDepth * std::sin(6.2831853f * layer.vibratoRate * t);
+      if (layer.wobbleDepth != 0.0f) bend += layer.wobbleDepth * wobble.At(t);
+      if (bend != 0.0f) hz *= std::pow(2.0f, bend / 12.0f);
       const float step = std::min(hz / rate, 0.5f);
       sample = OscillatorSample(layer.wave, phase, step);
       phase += step;
@@ -93,8 +106,43 @@ void RenderSounding(const LayerRecipe& layer, const Sounding& s, float rate, std
     if (layer.tremoloDepth > 0.0f) {
       sample *= 1.0f - layer.tremoloDepth * 0.5f * (1.0f - std::cos(6.2831853f * layer.tremoloRate * t));
     }
-    mix[first + n] += sample * EnvelopeLevel(layer.envelope, t, s.gate) * s.gain;
+    out.samples[n] = sample * EnvelopeLevel(layer.envelope, t, s.gate) * s.gain;
   }
+  return out;
+}
+
+// Every sounding of every layer, in the order they add into the mix.
+std::vector<std::pair<const LayerRecipe*, Sounding>> SoundingsOf(const ClipRecipe& recipe, const std::string& file) {
+  std::vector<std::pair<const LayerRecipe*, Sounding>> all;
+  for (size_t i = 0; i < recipe.layers.size(); ++i) {
+    for (const Sounding& s : SoundingsOf(recipe.layers[i], recipe, i, file)) all.emplace_back(&recipe.layers[i], s);
+  }
+  return all;
+}
+
+// Soundings do not depend on each other, so they render side by side; each adds
+// into the mix afterwards, in order, so the sums are the ones a single pass makes.
+std::vector<RenderedSounding> RenderAll(const std::vector<std::pair<const LayerRecipe*, Sounding>>& soundings,
+                                        float rate) {
+  std::vector<RenderedSounding> rendered(soundings.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < soundings.size(); i = next++) {
+      rendered[i] = RenderSounding(*soundings[i].first, soundings[i].second, rate);
+    }
+  };
+  const size_t helpers = std::min<size_t>(soundings.size(), kRenderThreads) - 1;
+  std::vector<std::future<void>> running;
+  for (size_t i = 0; i < helpers; ++i) running.push_back(std::async(std::launch::async, work));
+  work();
+  for (auto& helper : running) helper.get();
+  return rendered;
+}
+
+void AddInto(std::vector<float>& mix, const RenderedSounding& sounding) {
+  const size_t end = sounding.first + sounding.samples.size();
+  if (end > mix.size()) mix.resize(end, 0.0f);
+  for (size_t n = 0; n < sounding.samples.size(); ++n) mix[sounding.first + n] += sounding.samples[n];
 }
 
 void ApplyEcho(const EchoRecipe& echo, float rate, std::vector<float>& mix) {
@@ -137,10 +185,7 @@ void Normalise(std::vector<float>& mix, float peak) {
 std::vector<float> RenderRecipe(const ClipRecipe& recipe, const std::string& file) {
   const float rate = static_cast<float>(recipe.sampleRate);
   std::vector<float> mix(static_cast<size_t>(recipe.duration * rate), 0.0f);
-  for (size_t i = 0; i < recipe.layers.size(); ++i) {
-    const LayerRecipe& layer = recipe.layers[i];
-    for (const Sounding& s : SoundingsOf(layer, recipe, i, file)) RenderSounding(layer, s, rate, mix);
-  }
+  for (const RenderedSounding& sounding : RenderAll(SoundingsOf(recipe, file), rate)) AddInto(mix, sounding);
   ApplyEcho(recipe.echo, rate, mix);
   const size_t length = static_cast<size_t>(recipe.duration * rate);
   if (recipe.loop && length > 0) {

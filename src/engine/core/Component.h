@@ -18,11 +18,14 @@ using RoutineId = uint64_t;
 
 // The per-frame hooks a component type uses; the scene dispatches each one only to
 // the types that override it, so a type without an Update costs nothing per frame.
+// The trigger callbacks count as one hook: physics calls them only on the types that
+// override any of them.
 enum TickHook : uint8_t {
   kTickUpdate = 1 << 0,
   kTickFixedUpdate = 1 << 1,
   kTickLateUpdate = 1 << 2,
-  kTickAll = kTickUpdate | kTickFixedUpdate | kTickLateUpdate,
+  kTickTriggers = 1 << 3,
+  kTickAll = kTickUpdate | kTickFixedUpdate | kTickLateUpdate | kTickTriggers,
 };
 
 // A behaviour attached to an entity. Whatever a hook does to the world (create,
@@ -117,13 +120,19 @@ template <class T>
 concept InheritsFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
 template <class T>
 concept InheritsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+using TriggerMember = void (Component::*)(Collider&);
+template <class T>
+concept InheritsTriggers = std::is_same_v<decltype(&T::OnTriggerEnter), TriggerMember> &&
+                           std::is_same_v<decltype(&T::OnTriggerStay), TriggerMember> &&
+                           std::is_same_v<decltype(&T::OnTriggerExit), TriggerMember>;
 }  // namespace tick_detail
 
 template <class T>
 constexpr uint8_t TickHooksOf() {
   return (tick_detail::InheritsUpdate<T> ? 0 : kTickUpdate) |
          (tick_detail::InheritsFixedUpdate<T> ? 0 : kTickFixedUpdate) |
-         (tick_detail::InheritsLateUpdate<T> ? 0 : kTickLateUpdate);
+         (tick_detail::InheritsLateUpdate<T> ? 0 : kTickLateUpdate) |
+         (tick_detail::InheritsTriggers<T> ? 0 : kTickTriggers);
 }
 
 template <class T>

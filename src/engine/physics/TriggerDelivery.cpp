@@ -97,7 +97,7 @@ template <class Alive>
 bool PhysicsWorld::NotifyEntity(Entity& entity, Collider& other, TriggerHook hook, Alive alive) {
   for (size_t i = 0; i < entity.components().size(); ++i) {
     Component* component = entity.components()[i].get();
-    if (component->destroyQueued()) continue;
+    if (component->destroyQueued() || !(component->tickHooks() & kTickTriggers)) continue;
     (component->*hook)(other);
     if (!alive()) return false;
   }
