@@ -86,8 +86,8 @@ TEST_F(KeptLayout, EveryChangeALayoutReadsShowsInTheNextOne) {
     c.change(p);
     Canvas::ForceUpdateCanvases();
     EXPECT_TRUE(c.seen(p));
-    Object::Destroy(&p.canvas->entity());
     if (p.slot->parent() == nullptr) Object::Destroy(p.slot);
+    Object::Destroy(&p.canvas->entity());
   }
 }
 
