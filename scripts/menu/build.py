@@ -236,8 +236,10 @@ def levels():
     return page("Levels", (1, 0), (2, 1), [
         portrait(button("Back", "<  HOME", (0, 1), (110, -50), (180, 60), [menu("BackToHome")]),
                  PORTRAIT_SLOT_SCALE, anchoredPosition=[168, -72]),
-        portrait(label("Heading", "CHOOSE YOUR GROUND", 40, (0.5, 1), (0.5, 1), (0, -50), (700, 60), ACCENT),
-                 PORTRAIT_SLOT_SCALE, anchoredPosition=[0, -170]),
+        portrait(label("Heading", "CHOOSE YOUR GROUND", 36, (0, 1), (0, 1), (230, -50), (560, 60), ACCENT,
+                       "MiddleLeft", (0, 0.5)),
+                 PORTRAIT_SLOT_SCALE, anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 0.5],
+                 anchoredPosition=[0, -170], sizeDelta=[440, 60]),  # about the text's width: centred
         portrait(browser(), PORTRAIT_PANEL_SCALE, anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1],
                  anchoredPosition=[0, -240]),
         portrait(chooser(), PORTRAIT_PANEL_SCALE, anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0],
@@ -336,10 +338,12 @@ def extra_cash_panel():
 
 def overlays():
     m = MODULES
-    shown = [video_panel(), extra_cash_panel(), energy_failed_dialog()]
+    shown = []
     if m["store"]:
-        # One cash and gold bar over the pages, so it stays in view on the store page too.
+        # One cash and gold bar over the pages, so it stays in view on the store page too;
+        # under every dialog.
         shown.append(slot("Currency Slot", (1, 1), (-24, -20), (420, 64), (1, 1), m["store"].currency_bar()))
+    shown += [video_panel(), extra_cash_panel(), energy_failed_dialog()]
     if m["options"]:
         shown.append(m["options"].options_panel())
     if m["promo"]:
