@@ -6,16 +6,20 @@
 
 namespace {
 
+// Headless frames do not wait for the display: this many give the transfers their time, even on a
+// loaded machine.
+const std::string kFrames = "30000";
+
 std::string Asset(const std::string& relative) {
   return platform::files::ReadText(std::string{DR_SOURCE_DIR} + "/assets/" + relative).value_or("");
 }
 
 TEST_F(Program, AnUnreachableDescriptorLeavesThePageOffAndTheRunGoesOn) {
   const ProgramRun run =
-      Duskridge("--headless --scene promo --frames 60 --promo-url http://127.0.0.1:9/none " + DataDir());
+      Duskridge("--headless --scene promo --frames " + kFrames + " --promo-url http://127.0.0.1:9/none " + DataDir());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("MoreAppsPage: WWW error: "), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("ran 60 frames"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("ran " + kFrames + " frames"), std::string::npos) << run.output;
   EXPECT_FALSE(platform::files::Exists(dir / "data" / "CustomAdsFile.json"));
 }
 
@@ -28,8 +32,7 @@ TEST_F(Program, ThePageFetchesTheSampleFromALocalServerAndCachesIt) {
   for (const char* name : {"night_convoy", "ridge_runner", "deadeye_range"}) {
     server.Set(std::string{"/icons/"} + name + ".png", {.body = Asset(std::string{"promo/icons/"} + name + ".png")});
   }
-  // Headless frames do not wait for the display: enough of them give the transfers their time.
-  const ProgramRun run = Duskridge("--headless --scene promo --frames 30000 --promo-url '" +
+  const ProgramRun run = Duskridge("--headless --scene promo --frames " + kFrames + " --promo-url '" +
                                    server.Url("/descriptor.json") + "' " + DataDir());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(platform::files::ReadText(dir / "data" / "CustomAdsFile.json"), descriptor);
