@@ -1,6 +1,7 @@
 // Round trips of the whole game as the autoplay player makes them: the start-up scene, the
-// menu (store visit, level page, Play), a mission won, back to the menu. Headless with the
-// frame loop's fixed 1/60 s: what is timed is the game thread's work, not drawing.
+// menu (store visit, level page, Play), a mission won, back to the menu, with the frame
+// loop's fixed 1/60 s. Headless (the game thread's work alone), and once drawn offscreen at
+// 1280x720 (the software renderer's frames as well).
 // Reported per run: wall milliseconds per round trip, the worst frame while a scene loads
 // or starts (its activation frame and the two after; the menu's and the missions' apart)
 // and while the menu slides (its buttons moved since the frame before), and the frames over
@@ -27,7 +28,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kMissions = 3;
 constexpr double kFrameBudgetMs = 50.0;
 constexpr int kFramesAfterActivation = 2;
 const char* const kBenchData = "/tmp/duskridge-bench-menu";
@@ -81,7 +81,10 @@ class FrameSorter {
   Worst worst_;
 };
 
+// Arguments: the missions played, and whether frames are drawn.
 void BM_MenuMissionRoundTrips(benchmark::State& state) {
+  const int missions = static_cast<int>(state.range(0));
+  const bool drawn = state.range(1) != 0;
   RegisterAllTypes();
   AudioSystem::UseNullBackend();
   for (auto _ : state) {
@@ -97,13 +100,14 @@ void BM_MenuMissionRoundTrips(benchmark::State& state) {
     }
     int missionLines = 0;
     std::string complaint;
-    MissionAutoplay player(MissionAutoplay::Settings{.missions = kMissions, .print = [&](const std::string& line) {
+    MissionAutoplay player(MissionAutoplay::Settings{.missions = missions, .print = [&](const std::string& line) {
                                                        missionLines += line.starts_with("mission ");
                                                        if (line.starts_with("autoplay:") && complaint.empty()) complaint = line;
                                                      }});
     FrameSorter frames;
     RunOptions run;
-    run.headless = true;
+    run.headless = !drawn;
+    run.pictures = drawn;  // frames drawn, offscreen without a display
     run.fixedDt = 1.0f / 60.0f;
     run.beforeFrame = [&] {
       frames.BeforeFrame();
@@ -113,12 +117,12 @@ void BM_MenuMissionRoundTrips(benchmark::State& state) {
     const Clock::time_point start = Clock::now();
     RunFrames(engine, run);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (missionLines != kMissions || !player.allEnded()) {
+    if (missionLines != missions || !player.allEnded()) {
       state.SkipWithError(("the autoplay did not play every mission: " + complaint).c_str());
       return;
     }
     state.SetIterationTime(ms / 1000.0);
-    state.counters["round_trip_ms"] = ms / kMissions;
+    state.counters["round_trip_ms"] = ms / missions;
     state.counters["menu_load_worst_ms"] = frames.worst().menuLoadMs;
     state.counters["mission_load_worst_ms"] = frames.worst().missionLoadMs;
     state.counters["slide_worst_ms"] = frames.worst().slideMs;
@@ -128,7 +132,14 @@ void BM_MenuMissionRoundTrips(benchmark::State& state) {
   }
   std::filesystem::remove_all(kBenchData);
 }
-BENCHMARK(BM_MenuMissionRoundTrips)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuMissionRoundTrips)
+    ->ArgNames({"missions", "drawn"})
+    ->Args({3, 0})
+    ->Args({1, 1})
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
