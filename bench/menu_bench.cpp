@@ -4,8 +4,8 @@
 // 1280x720 (the software renderer's frames as well).
 // Reported per run: wall milliseconds per round trip, the worst frame while a scene loads
 // or starts (its activation frame and the two after; the menu's and the missions' apart)
-// and while the menu slides (its buttons moved since the frame before), and the frames over
-// 50 ms among those.
+// and while the menu slides (its buttons moved since the frame before, in the menu scene),
+// and the frames over 50 ms among those.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -57,7 +57,7 @@ class FrameSorter {
   void Sort(double ms) {
     if (SceneManager::activationCount() != activations_) framesLoading_ = kFramesAfterActivation + 1;
     const double print = ButtonLayoutPrint();
-    const bool sliding = print != lastPrint_;
+    const bool sliding = print != lastPrint_ && SceneManager::GetActiveScene().name == "menu";
     lastPrint_ = print;
     if (framesLoading_ > 0) {
       --framesLoading_;
