@@ -16,6 +16,7 @@ modules beside this script; each is placed when its file exists:
     options.py   options_panel(), options_button()  overlay; small button on Home
     showcase.py  backdrop() (world entities), showcase_controls() (on the Store page)
     promo.py     promo_page()                    overlay; "More Games" on Home
+    ads.py       banner(), make_room(), free_cash_video()  the menu's ad triggers
 
 A widget goes into a slot node that gives its place and size on the page; the widget's
 root should fill its parent (widgets.fill()). Ids used across modules: menu (the menu
@@ -45,7 +46,7 @@ def optional(name):
     return importlib.import_module(name)
 
 
-MODULES = {name: optional(name) for name in ("store", "energy", "rank", "options", "showcase", "promo")}
+MODULES = {name: optional(name) for name in ("store", "energy", "rank", "options", "showcase", "promo", "ads")}
 
 
 MAP_SPRITES = "sprites/catalogues/maps/"
@@ -131,6 +132,17 @@ def grown(n):
     return portrait(n, PORTRAIT_SCALE, anchoredPosition=[x * PORTRAIT_SCALE, y * PORTRAIT_SCALE])
 
 
+def banner_room(widgets):
+    """What sits along the bottom of Home slides up clear of the menu's bottom banner."""
+    if not MODULES["ads"]:
+        return widgets
+    bottom = {"Rate Us", "More Games", "Privacy", "Quit Hint", "Options Slot"}
+    for w in widgets:
+        if w["name"] in bottom:
+            MODULES["ads"].make_room(w, "bannerRoom" + w["name"].replace(" ", ""))
+    return widgets
+
+
 def home():
     row = [("Maps", "MAPS", [menu("BackToLevelPanel"), menu("LevelsMenu")]),
            ("Upgrades", "UPGRADES", [menu("UpgradeMenu")] + (MODULES["store"].open_upgrades() if MODULES["store"] else
@@ -150,7 +162,7 @@ def home():
     ]
     hint = portrait(label("Quit Hint", "Esc  quit", SMALL_SIZE, (0.5, 0), (0.5, 0), (0, 28), (160, 24), MUTED),
                     PORTRAIT_SLOT_SCALE, anchoredPosition=[0, 170])
-    return page("Home", (0, 0), (1, 1), [grown(n) for n in middle] + [hint] + link_buttons() + home_widgets())
+    return page("Home", (0, 0), (1, 1), [grown(n) for n in middle] + [hint] + banner_room(link_buttons() + home_widgets()))
 
 
 # --- levels ---------------------------------------------------------------------------------
@@ -316,6 +328,12 @@ def video_panel():
     thanks = dialog("Thanks", "THANK YOU", "Your reward has been added.",
                     dialog_buttons(("Close", "CLOSE", [menu("CloseVideoPanel")])), portrait_scale=PORTRAIT_SCALE,
                     id="videoThanks")
+    if MODULES["ads"] and MODULES["store"]:
+        # Watch plays a rewarded video: a finished one pays the store's cash, then thanks.
+        watch = next(b for b in offer["children"][1]["children"] if b["name"] == "Watch")
+        click = next(c for c in watch["components"] if c["type"] == "Button")
+        click["onClick"] = []
+        watch["components"].append(MODULES["ads"].free_cash_video([menu("SetVideoAdGreetingDialog", True)]))
     return node("Video Panel", [fill()], [offer, thanks], id="videoAdPanel", active=False)
 
 
@@ -396,7 +414,7 @@ def scene():
         {"prefab": "prefabs/frontend/loading_canvas.json", "id": "loading"},
         {"prefab": "prefabs/frontend/click_sound.json"},
         {"prefab": "prefabs/frontend/background_music.json"},
-    ] + list(world)}
+    ] + ([MODULES["ads"].banner()] if MODULES["ads"] else []) + list(world)}
 
 
 def title_card():

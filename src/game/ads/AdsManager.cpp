@@ -126,6 +126,12 @@ void AdsManager::FncInitializeAdNetworks() {
   }
 }
 
+// A trigger that wakes before the manager's first frame (earlier in the same scene load)
+// must not find the networks unstarted; starting stays once per run.
+void AdsManager::StartIfAskedEarly() {
+  if (!AdRuntime::Current().isInitialized) FncInitializeAdNetworks();
+}
+
 const AdNetworkList& AdsManager::OrDefault(const AdNetworkList& ads) const {
   return ads.empty() ? IncludedAdNetworks : ads;
 }
@@ -137,6 +143,7 @@ bool AdsManager::Started(AdNetworks network) const {
 // ---- Banners
 
 void AdsManager::FncShowBanner(const AdNetworkList& ads, BannerTypes type, BannerPositions position) {
+  StartIfAskedEarly();
   if (delegateShowBanner == nullptr || type != bannerType) {
     bannerType = type;
     bannerPosition = position;
@@ -293,6 +300,7 @@ void AdsManager::CreateAndLoadAdmobRewardedAd() {
 // ---- Choosing and showing
 
 void AdsManager::FncShowInterstitial(const AdNetworkList& ads) {
+  StartIfAskedEarly();
   delegateShowInterstitial = nullptr;
   for (AdNetworks network : OrDefault(ads)) {
     if (network == AdNetworks::Admob && Started(network) && admobInterstitial && admobInterstitial->IsLoaded()) {
@@ -311,6 +319,7 @@ void AdsManager::FncShowInterstitial(const AdNetworkList& ads) {
 }
 
 void AdsManager::FncShowInterstitialSplash(const AdNetworkList& ads) {
+  StartIfAskedEarly();
   delegateShowInterstitialSplash = nullptr;
   for (AdNetworks network : OrDefault(ads)) {
     if (network == AdNetworks::Admob && Started(network) && admobInterstitialSplash &&
@@ -330,6 +339,7 @@ void AdsManager::FncShowInterstitialSplash(const AdNetworkList& ads) {
 }
 
 void AdsManager::FncShowRewarded(const AdNetworkList& ads) {
+  StartIfAskedEarly();
   delegateShowRewarded = nullptr;
   for (AdNetworks network : OrDefault(ads)) {
     if (network == AdNetworks::Admob && Started(network) && admobRewardedAd && admobRewardedAd->IsLoaded()) {
@@ -347,6 +357,7 @@ void AdsManager::FncShowRewarded(const AdNetworkList& ads) {
 }
 
 bool AdsManager::FncCheckRewardedAvailable(const AdNetworkList& ads) {
+  StartIfAskedEarly();
   for (AdNetworks network : OrDefault(ads)) {
     if (network == AdNetworks::Admob && Started(network) && admobRewardedAd && admobRewardedAd->IsLoaded()) return true;
     if (network == AdNetworks::Corvad && Started(network) && AdRuntime::Current().corvad().IsReady(ClsCorvad.RewardedZone))

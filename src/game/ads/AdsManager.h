@@ -84,6 +84,7 @@ class AdsManager : public Component {
   void CorvadAdCallbackHandleShowResult(AdShowResult result);
 
  private:
+  void StartIfAskedEarly();
   const AdNetworkList& OrDefault(const AdNetworkList& ads) const;
   bool Started(AdNetworks network) const;
   void AttachToHolder();

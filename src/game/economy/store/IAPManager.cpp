@@ -12,7 +12,9 @@ void IAPManager::Reflect(TypeBuilder<IAPManager>& t) {
       .Operation("ShowGoldIAPMenu", &IAPManager::ShowGoldIAPMenu)
       .Operation("ShowCashIAPMenu", &IAPManager::ShowCashIAPMenu)
       .Operation("CloseIAPMenu", &IAPManager::CloseIAPMenu)
-      .Operation("CloseGreetingOrErrorPanel", &IAPManager::CloseGreetingOrErrorPanel);
+      .Operation("CloseGreetingOrErrorPanel", &IAPManager::CloseGreetingOrErrorPanel)
+      .Operation("RewardedAdFinished", &IAPManager::RewardedAdFinished)
+      .Operation("InterstitialAdOpened", &IAPManager::InterstitialAdOpened);
 }
 
 void IAPManager::Start() {

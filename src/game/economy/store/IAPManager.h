@@ -24,6 +24,9 @@ class IAPManager : public Singleton<IAPManager> {
   void ShowCashIAPMenu();
   void CloseIAPMenu();
   void CloseGreetingOrErrorPanel();
+  // Raise the flags: the listeners of an ad trigger call these when its video finished.
+  void RewardedAdFinished() { isRewardedAdFinished = true; }
+  void InterstitialAdOpened() { isInterstitialAdOpen = true; }
 
  private:
   void RefreshStoreTexts();

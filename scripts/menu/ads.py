@@ -1,0 +1,35 @@
+"""The menu's ad triggers, placed by build.py when this file exists.
+
+    banner()                 an entity that shows an adaptive banner at the bottom while the
+                             menu is up (and hides it as the menu goes)
+    make_room(entity, id)    lets an entity near the bottom slide clear of that banner
+    free_cash_video(paid)    the trigger of the video offer's Watch button: a rewarded video
+                             whose finished view raises the store's reward flag (IAPManager
+                             pays its cash) and then runs the listeners `paid`
+
+A watch button carrying free_cash_video() hides itself when no video is ready as it is shown
+(with --no-ads, always), so the offer only stands while it can be kept.
+"""
+STORE = "store"  # the store page root's id, where IAPManager sits
+
+
+def _handler(ad_type, moment, **fields):
+    return dict({"type": "AdHandler", "AdType": ad_type, "ActionType": moment}, **fields)
+
+
+def banner():
+    return {"name": "Menu Ads", "components": [
+        _handler("Banner", "Enabled", BannerAction="Show", BannerType="Adaptive", BannerPosition="Bottom"),
+        _handler("Banner", "Disabled", BannerAction="Hide")]}
+
+
+def make_room(entity, entity_id):
+    entity["id"] = entity_id
+    entity["components"] += [{"type": "BannerPanelAnimator"},
+                             {"type": "AffectedByBanner", "myAnimator": {"ref": entity_id}}]
+    return entity
+
+
+def free_cash_video(paid=()):
+    listeners = [{"target": {"ref": STORE}, "component": "IAPManager", "operation": "RewardedAdFinished"}]
+    return _handler("Rewarded", "Click", RewardEventCallbackFunctions=listeners + list(paid))

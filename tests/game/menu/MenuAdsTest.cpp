@@ -1,0 +1,71 @@
+// The menu's ad triggers: a bottom banner with the controls along Home's bottom edge moved
+// clear of it, and the free-reward offer's video paying the store's cash reward.
+#include "MenuScene.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/AdHandler.h"
+#include "game/ads/AdRuntime.h"
+#include "game/core/SaveManager.h"
+#include "platform/adsim/SimulatedNetwork.h"
+
+namespace {
+
+class MenuAds : public MenuScene {
+ protected:
+  void Open(bool adsOff = false) {
+    platform::adsim::AdSimSettings settings;
+    settings.Apply("fill=1,latency=0,fail=0,seed=5");
+    AdRuntime::Current().Configure(settings, adsOff);
+    OpenMenu();
+    for (int i = 0; i < 5; ++i) Step();
+  }
+  platform::adsim::AdScreen& screen() { return AdRuntime::Current().screen(); }
+  void WatchToTheEnd() {
+    for (int i = 0; i < platform::adsim::SimulatedNetwork::kVideoSeconds * 60 + 2; ++i) Step();
+    screen().Close();
+    for (int i = 0; i < 3; ++i) Step();
+  }
+  static constexpr const char* kWatch = "Video Panel/Offer/Panel/Watch";
+};
+
+TEST_F(MenuAds, ABottomBannerShowsAndTheBottomControlsMoveClearOfIt) {
+  Open();
+  ASSERT_FALSE(screen().banners().empty());
+  const auto& strip = screen().banners().front();
+  EXPECT_TRUE(strip.visible);
+  EXPECT_FLOAT_EQ(strip.y + strip.height, screen().height());
+  for (int i = 0; i < 30; ++i) Step();
+  auto* privacy = At("Pages/Home/Privacy")->Get<RectTransform>();
+  EXPECT_GT(privacy->anchoredPosition.y, 40.0f);  // up from its rest at 40
+}
+
+TEST_F(MenuAds, TheFreeRewardVideoPaysTheStoresCashOnlyWhenWatched) {
+  Open();
+  SaveManager& save = SaveManager::Instance();
+  const int before = save.state.cash;
+  Press("Pages/Home/Free Reward");
+  Entity* watch = At(kWatch);
+  ASSERT_TRUE(watch->activeInHierarchy());
+  watch->Get<AdHandler>()->OnPointerClick({});
+  ASSERT_NE(screen().current(), nullptr);
+  for (int i = 0; i < 30; ++i) Step();
+  screen().Skip();
+  for (int i = 0; i < 3; ++i) Step();
+  EXPECT_EQ(save.state.cash, before);
+  EXPECT_FALSE(At("Video Panel/Thanks")->activeSelf());
+
+  for (int i = 0; i < 3; ++i) Step();
+  watch->Get<AdHandler>()->OnPointerClick({});
+  WatchToTheEnd();
+  EXPECT_EQ(save.state.cash, before + 200);
+  EXPECT_TRUE(At("Video Panel/Thanks")->activeSelf());
+}
+
+TEST_F(MenuAds, WithoutAdsNoBannerShowsAndTheVideoOfferCannotBeTaken) {
+  Open(true);
+  EXPECT_TRUE(screen().banners().empty());
+  Press("Pages/Home/Free Reward");
+  EXPECT_FALSE(At(kWatch)->activeSelf());
+}
+
+}  // namespace
