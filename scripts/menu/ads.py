@@ -5,7 +5,8 @@
     make_room(entity, id)    lets an entity near the bottom slide clear of that banner
     free_cash_video(paid)    the trigger of the video offer's Watch button: a rewarded video
                              whose finished view raises the store's reward flag (IAPManager
-                             pays its cash) and then runs the listeners `paid`
+                             pays its cash and shows its reward message) and then runs the
+                             listeners `paid`
 
 A watch button carrying free_cash_video() hides itself when no video is ready as it is shown
 (with --no-ads, always), so the offer only stands while it can be kept.

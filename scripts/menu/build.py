@@ -329,11 +329,12 @@ def video_panel():
                     dialog_buttons(("Close", "CLOSE", [menu("CloseVideoPanel")])), portrait_scale=PORTRAIT_SCALE,
                     id="videoThanks")
     if MODULES["ads"] and MODULES["store"]:
-        # Watch plays a rewarded video: a finished one pays the store's cash, then thanks.
+        # Watch plays a rewarded video: a finished one pays the store's cash (the store's
+        # reward message says so) and the offer closes.
         watch = next(b for b in offer["children"][1]["children"] if b["name"] == "Watch")
         click = next(c for c in watch["components"] if c["type"] == "Button")
         click["onClick"] = []
-        watch["components"].append(MODULES["ads"].free_cash_video([menu("SetVideoAdGreetingDialog", True)]))
+        watch["components"].append(MODULES["ads"].free_cash_video([menu("CloseVideoPanel")]))
     return node("Video Panel", [fill()], [offer, thanks], id="videoAdPanel", active=False)
 
 

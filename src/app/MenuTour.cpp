@@ -14,6 +14,11 @@ MenuTour::Step BackKey() { return {.kind = MenuTour::Step::Kind::BackKey, .contr
 constexpr int kFramesToReachTheMenu = 3000;
 // Once the menu is up and at rest a control is there or not: a short wait for each.
 constexpr int kFramesToShow = 30;
+// A rewarded video runs a few seconds of wall time before it can be closed.
+constexpr int kFramesToWatch = 3000;
+constexpr const char* kWatch = "Video Panel/Offer/Panel/Watch";
+constexpr const char* kAdSkip = "Ad Screen/Full Screen Ad/Skip";
+constexpr const char* kAdClose = "Ad Screen/Full Screen Ad/Close";
 
 }  // namespace
 
@@ -27,9 +32,7 @@ std::vector<MenuTour::Stop> MenuTour::Stops() {
       {"levels-maps", {Close("HideExitPanel"), Press("LevelsMenu")}, AtPath("Map Buttons/Map 0")},
       {"levels-map-0", {PressAt("Map Buttons/Map 0")}, AtPath("Level Panel 0/Level Buttons/Level 0")},
       {"levels-next-map", {Press("NextMap")}, Calling("PreviousMap")},
-      {"video-offer", {Close("BackToHome"), Press("ShowVideoPanel")}, Calling("SetVideoAdGreetingDialog")},
-      {"video-thanks", {Press("SetVideoAdGreetingDialog")}, {}},
-      {"options", {Close("CloseVideoPanel"), Press("OpenOptionPanel")}, Calling("ClosePanel")},
+      {"options", {Close("BackToHome"), Press("OpenOptionPanel")}, Calling("ClosePanel")},
       {"more-games", {Close("ClosePanel"), Press("ShowPage")}, Calling("HidePage")},
       {"currency", {Close("HidePage"), Press("ShowIAPMenu")}, Calling("ShowGoldIAPMenu")},
       {"currency-gold", {Press("ShowGoldIAPMenu")}, {}},
@@ -42,8 +45,14 @@ std::vector<MenuTour::Stop> MenuTour::Stops() {
       {"upgrades-rifle", {Press("NextUpgradeWeapon")}, Calling("PreviousUpgradeWeapon")},
       {"insufficient-funds", {Press("UpgradePower")}, Calling("SetInsufficientMoneyOrGoldDialog")},
       {"supplies", {Close("SetInsufficientMoneyOrGoldDialog"), Press("SuppliesMenu")}, Calling("BuySkill")},
+      // The offer's video, after the store's refusal (its reward pays cash): the countdown
+      // with Skip, the end with Close, then the store's reward message.
+      {"video-offer", {Close("BackToHome"), Press("ShowVideoPanel")}, AtPath(kWatch)},
+      {"rewarded-video", {PressAt(kWatch)}, AtPath(kAdSkip)},
+      {"rewarded-video-end", {}, AtPath(kAdClose), kFramesToWatch},
+      {"video-reward", {PressAt(kAdClose)}, Calling("CloseGreetingOrErrorPanel")},
       // The level panel of map 0 opens at once now that a map has been chosen.
-      {"loading", {Close("BackToHome"), Press("LevelsMenu"), Press("Play")}, {}},
+      {"loading", {Close("CloseGreetingOrErrorPanel"), Close("BackToHome"), Press("LevelsMenu"), Press("Play")}, {}},
   };
 }
 
@@ -91,7 +100,8 @@ BasicRoutine<bool> MenuTour::Visit(const Stop& stop) {
     }
   }
   if (stop.sign.paths.empty() && stop.sign.operations.empty()) co_return true;
-  const bool shown = co_await menu_.WaitFor([&] { return FindShown(stop.sign) != nullptr; }, kFramesToShow);
+  const bool shown = co_await menu_.WaitFor([&] { return FindShown(stop.sign) != nullptr; },
+                                            stop.signFrames > 0 ? stop.signFrames : kFramesToShow);
   if (!shown) menu_.Log("tour: no picture of " + stop.picture + ": " + stop.sign.Describe() + " did not come up");
   co_return shown;
 }

@@ -26,6 +26,7 @@ class MenuTour {
     std::string picture;
     std::vector<Step> steps;
     MenuControl sign;
+    int signFrames = 0;  // frames the sign may take to come up; 0: a short wait
   };
   static std::vector<Stop> Stops();
 

@@ -66,8 +66,13 @@ void AdScreenPresenter::Build() {
   canvas->scaleMode = CanvasScaleMode::ConstantPixelSize;
   canvas->scaleFactor = 1.0f;
 
+  // The full-screen ad scales with the screen like the game's own panels; the banner
+  // strips above are placed in pixels, as the networks give them.
   auto* cover = Child(&entity(), "Full Screen Ad", {0, 0}, {1, 1}, {0, 0}, {0, 0});
   fullScreen_ = &cover->entity();
+  auto* coverCanvas = fullScreen_->Add<Canvas>();
+  coverCanvas->sortingOrder = kAboveEverything + 1;
+  coverCanvas->scaleMode = CanvasScaleMode::ScaleWithScreenSize;
   fullScreen_->Add<Image>()->color = kCoverColour;  // takes every press meant for the game
   title_ = Label(fullScreen_, "Title", "", 34, {0, 150}, kAccent);
   Label(fullScreen_, "Notice", "This is a test advertisement of " + std::string(ProductInfo::ProductName) +
@@ -88,7 +93,9 @@ AdScreenPresenter::Strip& AdScreenPresenter::StripAt(size_t index) {
   while (strips_.size() <= index) {
     auto* rect = Child(&entity(), "Banner " + std::to_string(strips_.size() + 1), {0, 1}, {0, 1}, {0, 0}, {0, 0});
     rect->pivot = {0, 1};
-    rect->entity().Add<Image>()->color = kStripColour;
+    auto* strip = rect->entity().Add<Image>();
+    strip->color = kStripColour;
+    strip->raycastTarget = false;  // a test banner leads nowhere: presses go to the game
     auto* label = CreateEntity("Label", &rect->entity())->Add<RectTransform>();
     label->Stretch();
     auto* text = label->entity().Add<Text>();

@@ -52,13 +52,14 @@ TEST_F(MenuAds, TheFreeRewardVideoPaysTheStoresCashOnlyWhenWatched) {
   screen().Skip();
   for (int i = 0; i < 3; ++i) Step();
   EXPECT_EQ(save.state.cash, before);
-  EXPECT_FALSE(At("Video Panel/Thanks")->activeSelf());
+  EXPECT_TRUE(At("Video Panel")->activeSelf());
 
   for (int i = 0; i < 3; ++i) Step();
   watch->Get<AdHandler>()->OnPointerClick({});
   WatchToTheEnd();
   EXPECT_EQ(save.state.cash, before + 200);
-  EXPECT_TRUE(At("Video Panel/Thanks")->activeSelf());
+  EXPECT_FALSE(At("Video Panel")->activeSelf());
+  EXPECT_TRUE(At("Currency Panels/Reward Message")->activeSelf());
 }
 
 TEST_F(MenuAds, WithoutAdsNoBannerShowsAndTheVideoOfferCannotBeTaken) {
