@@ -25,8 +25,10 @@ def banner():
 
 
 def make_room(entity, entity_id):
+    # The controls jump clear rather than slide: a banner that arrives late must not leave a
+    # button moving under the player's finger.
     entity["id"] = entity_id
-    entity["components"] += [{"type": "BannerPanelAnimator"},
+    entity["components"] += [{"type": "BannerPanelAnimator", "slideSeconds": 0},
                              {"type": "AffectedByBanner", "myAnimator": {"ref": entity_id}}]
     return entity
 
