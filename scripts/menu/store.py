@@ -19,7 +19,7 @@ and over the pages: Insufficient Funds/Panel/OK, Currency Bar/More.
 """
 from widgets import (ACCENT, BODY_SIZE, BUTTON, BUTTON_HOT, CONTROL, CREAM, DANGER, GOLD, GOOD, INK, MUTED,
                      PANEL_SOLID, SMALL_SIZE, button, call, dialog, fill, icon_button, image, label, node,
-                     rect)
+                     portrait, rect)
 
 STORE = "store"  # the page root's id: StoreManager and IAPManager sit on it
 
@@ -31,6 +31,14 @@ SUPPLIES_LIST = "catalogues/supplies.json"
 MAPS_LIST = "catalogues/maps.json"
 
 PANEL_SIZE = (1200, 500)
+# Portrait screens (1280 units wide, about 2276 high): a counter's two halves stack, each
+# grown by PORTRAIT_SIDE_SCALE; the tabs and the overlays grow too.
+PORTRAIT_SIDE_SCALE = 1.7
+PORTRAIT_PANEL_SIZE = (1200, 1600)
+PORTRAIT_SIDE_Y = (350, -400)  # where the two halves' centres go in portrait
+PORTRAIT_TAB_SCALE = 1.2
+PORTRAIT_DIALOG_SCALE = 1.6
+SIDE_CENTRES = ((-300, 0), (290, 0))  # the left and right halves of a counter, from its centre
 PICTURE_SCALE = 7  # the catalogue's pictures are small; their holder scales them up
 BAR_BACK = "#07090da0"
 FRAME = "#0d0b09"
@@ -88,21 +96,43 @@ def open_upgrades():
 
 def tabs():
     upgrades = [store("Back"), call("menu", "MenuManager", "UpgradeMenu")] + open_upgrades()
-    return node("Tabs", [rect((0.5, 1), (0.5, 1), (0, -122), (1000, 56))], [
+    return portrait(node("Tabs", [rect((0.5, 1), (0.5, 1), (0, -122), (1000, 56))], [
         tab("Sniper Rifles", "SNIPER RIFLES", -375, [store("PrimaryWeapon")]),
         tab("Rifles", "RIFLES", -125, [store("SecondaryWeapon")]),
         tab("Upgrades", "UPGRADES", 125, upgrades),
         tab("Supplies", "SUPPLIES", 375, [store("SuppliesMenu")]),
-    ])
+    ]), PORTRAIT_TAB_SCALE, anchoredPosition=[0, -130])
 
 
 def sub_panel(name, entity_id, children, active=False):
     """One counter of the store, below the tabs. Opaque: the counters stack, and the one
-    opened last covers the others."""
-    return node(name, [rect((0.5, 1), (0.5, 1), (0, -172), PANEL_SIZE, (0.5, 1)), image(PANEL_SOLID)],
-                [node("Top Edge", [rect((0, 1), (1, 1), (0, 0), (0, 4), (0.5, 1)),
-                                   image(ACCENT, raycastTarget=False)])] + list(children),
-                id=entity_id, active=active)
+    opened last covers the others. Its children are laid out from its centre in two halves
+    (SIDE_CENTRES), which stack in portrait."""
+    shown = node(name, [rect((0.5, 1), (0.5, 1), (0, -172), PANEL_SIZE, (0.5, 1)), image(PANEL_SOLID)],
+                 [node("Top Edge", [rect((0, 1), (1, 1), (0, 0), (0, 4), (0.5, 1)),
+                                    image(ACCENT, raycastTarget=False)])] + [stacked(c) for c in children],
+                 id=entity_id, active=active)
+    return portrait(shown, 1.0, anchoredPosition=[0, -190], sizeDelta=list(PORTRAIT_PANEL_SIZE))
+
+
+def stacked(child):
+    """Portrait: a centred child of a counter moves with its half (left on top, right below)
+    and grows with it; its path and everything else stay."""
+    placed = next(c for c in child["components"] if c["type"] == "RectTransform")
+    if placed["anchorMin"] != [0.5, 0.5] or placed["anchorMax"] != [0.5, 0.5]:
+        return child
+    x, y = placed["anchoredPosition"]
+    side, to_y = (SIDE_CENTRES[0], PORTRAIT_SIDE_Y[0]) if x < 0 else (SIDE_CENTRES[1], PORTRAIT_SIDE_Y[1])
+    moved = [(x - side[0]) * PORTRAIT_SIDE_SCALE, to_y + (y - side[1]) * PORTRAIT_SIDE_SCALE]
+    return portrait(child, PORTRAIT_SIDE_SCALE, anchoredPosition=moved)
+
+
+def grown_dialog(shown):
+    """Portrait: a dialog's panel grows about the screen's centre."""
+    for child in shown["children"]:
+        if child["name"] == "Panel":
+            portrait(child, PORTRAIT_DIALOG_SCALE)
+    return shown
 
 
 # --- weapon store -------------------------------------------------------------------------
@@ -366,4 +396,5 @@ def currency_panels():
                               button("Get More", "GET MORE", (0.5, 0), (130, 60), (220, 60),
                                      [store("SetInsufficientMoneyOrGoldDialog", False), iap("ShowIAPMenu")])],
                           (720, 320), DANGER, id="insufficientDialog")
-    return [node("Currency Panels", [fill()], [main, gold, cash, greeting, insufficient])]
+    return [node("Currency Panels", [fill()],
+                 [grown_dialog(d) for d in (main, gold, cash, greeting, insufficient)])]
