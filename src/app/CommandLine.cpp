@@ -240,7 +240,8 @@ Options:
   --shots DIR          with --autoplay: write DIR/NN-<moment>.png at each moment of a mission
                        (opening, gameplay, scoped, bullet-camera, radar, pause, completed, failed)
   --tour DIR           walk the menu from the start-up scene and write DIR/NN-<what it shows>.png
-                       of every page, panel and dialog, then stop
+                       of every page, panel and dialog as a new player sees them (on a fresh record
+                       kept in memory: the player's own progress is not touched), then stop
   --windowed           open in a window
   --fullscreen         open full screen
   --stats              print frame timings (mean, worst, p99) every second and for the run

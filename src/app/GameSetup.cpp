@@ -31,6 +31,10 @@ PlayerStoreOpening OpenPlayerStore(Engine& engine, StoreUse use) {
     std::cerr << "duskridge: cannot use the data folder " << folder << ": " << ec.message() << "\n";
     return {};
   }
+  if (use == StoreUse::Tour) {
+    engine.SetPrefs(platform::MakeMemoryPreferenceStore());
+    return {true, {}, {}};
+  }
   std::string problem;
   auto store = platform::OpenSqlitePreferenceStore(folder / "prefs.db", &problem);
   if (!store && use == StoreUse::Tool) {

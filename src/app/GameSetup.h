@@ -7,8 +7,10 @@ class Engine;
 // Registers every reflected engine and game type, once per process.
 void RegisterAllTypes();
 // Who opens the player's store: the game plays on a store in memory (saving nothing,
-// as the log says) when the file cannot be used; the save tools never run on one.
-enum class StoreUse { Game, Tool };
+// as the log says) when the file cannot be used; the save tools never run on one; the
+// menu tour always plays on a fresh one, so its presses (an upgrade, Play's energy bar)
+// never touch the player's progress and its pictures show a new player's menu.
+enum class StoreUse { Game, Tool, Tour };
 struct PlayerStoreOpening {
   bool usable = false;     // false: the program cannot go on (the reason is on stderr)
   std::string movedAside;  // when the damaged store file was moved aside for a fresh one, the note saying so

@@ -196,7 +196,8 @@ int main(int argc, char** argv) {
   const bool tool = options.command == CommandLine::Command::SaveShow ||
                     options.command == CommandLine::Command::SaveExport ||
                     options.command == CommandLine::Command::SaveImport;
-  const PlayerStoreOpening store = OpenPlayerStore(engine, tool ? StoreUse::Tool : StoreUse::Game);
+  const StoreUse use = tool ? StoreUse::Tool : options.tourDir.empty() ? StoreUse::Game : StoreUse::Tour;
+  const PlayerStoreOpening store = OpenPlayerStore(engine, use);
   if (!store.usable) return 1;
   switch (options.command) {
     case CommandLine::Command::SaveShow: return SaveShow(std::cout, store.movedAside);

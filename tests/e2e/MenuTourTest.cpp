@@ -24,6 +24,7 @@ TEST_F(Program, TourWritesAPictureOfEachPageAtTheSizeAsked) {
   const fs::path pictures = dir / "tour";
   const ProgramRun run = Duskridge(DataDir() + " --tour '" + pictures.string() + "' --size 320x180", kOffscreen);
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_FALSE(fs::exists(dir / "data" / "prefs.db")) << "the tour's purchases stay off the player's record";
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(pictures)) {
     names.push_back(entry.path().filename().string());
