@@ -45,20 +45,14 @@ TEST_F(MenuLoop, TwoMissionsFromStartUpLeaveTheRecordTheLinesDescribe) {
   const auto missions = LinesOf(run.output, "mission");
   ASSERT_EQ(missions.size(), 2u) << run.output;
   for (const auto& mission : missions) EXPECT_EQ(mission.at("result"), "completed") << run.output;
+  // The level page gives the next unlocked level each time.
+  EXPECT_EQ(missions[0].at("level"), "0");
+  EXPECT_EQ(missions[1].at("level"), "1");
   const auto stores = LinesOf(run.output, "store");
   LineFields record = Record();
-  if (stores.empty()) {
-    // A menu without a store: the record holds what the missions paid.
-    int cash = 0, gold = 0;
-    for (const auto& mission : missions) {
-      cash += std::stoi(mission.at("cash"));
-      gold += std::stoi(mission.at("gold"));
-    }
-    EXPECT_EQ(record["cash"], std::to_string(cash));
-    EXPECT_EQ(record["golds"], std::to_string(gold));
-    return;
-  }
   ASSERT_EQ(stores.size(), missions.size()) << "a store visit after each mission\n" << run.output;
+  EXPECT_LT(std::stoi(stores[0].at("cash")), std::stoi(missions[0].at("cash"))) << "the first pay buys upgrades";
+  EXPECT_NE(stores[0].at("upgrades"), "power:0,zoom:0,stability:0,capacity:0");
   const LineFields& last = stores.back();
   EXPECT_EQ(last.at("cash"), record["cash"]);
   EXPECT_EQ(last.at("gold"), record["golds"]);
