@@ -111,27 +111,30 @@ RenderedSounding RenderSounding(const LayerRecipe& layer, const Sounding& s, flo
   return out;
 }
 
+// A sounding with the index of its layer.
+using PlannedSounding = std::pair<size_t, Sounding>;
+
 // Every sounding of every layer, in the order they add into the mix.
-std::vector<std::pair<const LayerRecipe*, Sounding>> SoundingsOf(const ClipRecipe& recipe, const std::string& file) {
-  std::vector<std::pair<const LayerRecipe*, Sounding>> all;
+std::vector<PlannedSounding> SoundingsOf(const ClipRecipe& recipe, const std::string& file) {
+  std::vector<PlannedSounding> all;
   for (size_t i = 0; i < recipe.layers.size(); ++i) {
-    for (const Sounding& s : SoundingsOf(recipe.layers[i], recipe, i, file)) all.emplace_back(&recipe.layers[i], s);
+    for (const Sounding& s : SoundingsOf(recipe.layers[i], recipe, i, file)) all.emplace_back(i, s);
   }
   return all;
 }
 
 // Soundings do not depend on each other, so they render side by side; each adds
 // into the mix afterwards, in order, so the sums are the ones a single pass makes.
-std::vector<RenderedSounding> RenderAll(const std::vector<std::pair<const LayerRecipe*, Sounding>>& soundings,
-                                        float rate) {
+std::vector<RenderedSounding> RenderAll(const ClipRecipe& recipe, const std::vector<PlannedSounding>& soundings) {
+  const float rate = static_cast<float>(recipe.sampleRate);
   std::vector<RenderedSounding> rendered(soundings.size());
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i = next++; i < soundings.size(); i = next++) {
-      rendered[i] = RenderSounding(*soundings[i].first, soundings[i].second, rate);
+      rendered[i] = RenderSounding(recipe.layers[soundings[i].first], soundings[i].second, rate);
     }
   };
-  const size_t helpers = std::min<size_t>(soundings.size(), kRenderThreads) - 1;
+  const size_t helpers = std::max<size_t>(std::min<size_t>(soundings.size(), kRenderThreads), 1) - 1;
   std::vector<std::future<void>> running;
   for (size_t i = 0; i < helpers; ++i) running.push_back(std::async(std::launch::async, work));
   work();
@@ -180,12 +183,10 @@ void Normalise(std::vector<float>& mix, float peak) {
   for (float& s : mix) s *= scale;
 }
 
-}  // namespace
-
-std::vector<float> RenderRecipe(const ClipRecipe& recipe, const std::string& file) {
+std::vector<float> RenderPlanned(const ClipRecipe& recipe, const std::vector<PlannedSounding>& soundings) {
   const float rate = static_cast<float>(recipe.sampleRate);
   std::vector<float> mix(static_cast<size_t>(recipe.duration * rate), 0.0f);
-  for (const RenderedSounding& sounding : RenderAll(SoundingsOf(recipe, file), rate)) AddInto(mix, sounding);
+  for (const RenderedSounding& sounding : RenderAll(recipe, soundings)) AddInto(mix, sounding);
   ApplyEcho(recipe.echo, rate, mix);
   const size_t length = static_cast<size_t>(recipe.duration * rate);
   if (recipe.loop && length > 0) {
@@ -197,6 +198,18 @@ std::vector<float> RenderRecipe(const ClipRecipe& recipe, const std::string& fil
   return mix;
 }
 
+}  // namespace
+
+std::vector<float> RenderRecipe(const ClipRecipe& recipe, const std::string& file) {
+  return RenderPlanned(recipe, SoundingsOf(recipe, file));
+}
+
 std::shared_ptr<AudioClip> SynthesizeClip(const ClipRecipe& recipe, const std::string& file) {
-  return AudioClip::FromFloats(RenderRecipe(recipe, file), recipe.sampleRate);
+  // The plan is checked here, so a bad recipe fails its load; the samples render on a
+  // thread of their own while the load goes on, and the clip waits for them when first used.
+  std::vector<PlannedSounding> soundings = SoundingsOf(recipe, file);
+  return AudioClip::Rendering(
+      std::async(std::launch::async,
+                 [recipe, soundings = std::move(soundings)] { return AudioClip::ToPcm(RenderPlanned(recipe, soundings)); }),
+      recipe.sampleRate);
 }

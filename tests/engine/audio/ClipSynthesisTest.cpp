@@ -136,4 +136,17 @@ TEST(ClipSynthesis, BadRecipesFailNamingWhere) {
   }
 }
 
+// Clips render on a thread of their own after the load: the load still refuses a bad
+// sequence, and the clip holds exactly the rendered samples once read.
+TEST(ClipSynthesis, SynthesisedClipsFailAtLoadAndHoldTheRenderedSamples) {
+  const ClipRecipe bad = ReadClipRecipe(Json::parse(R"({"layers": [{"notes": "C4 X9"}]})"), "bad.json");
+  EXPECT_THROW(SynthesizeClip(bad, "bad.json"), ContentError);
+  const ClipRecipe good = ReadClipRecipe(Json::parse(R"({"sampleRate": 8000, "duration": 0.5, "layers": [
+      {"wave": "saw", "frequency": 220, "repeat": 3, "interval": 0.1}, {"source": "noise", "gain": 0.2}]})"),
+                                         "good.json");
+  const auto clip = SynthesizeClip(good, "good.json");
+  EXPECT_EQ(clip->samples(), AudioClip::ToPcm(RenderRecipe(good, "good.json")));
+  EXPECT_EQ(clip->sampleFrames(), 4000);
+}
+
 }  // namespace
