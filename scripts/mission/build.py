@@ -203,10 +203,11 @@ def paused_canvas():
 
 
 def campaign_canvas():
-    return canvas("Campaign Completed Canvas", 210, [cover(), panel("MAP CLEARED", ACCENT, 340, [
+    shown = canvas("Campaign Completed Canvas", 210, [cover(), panel("MAP CLEARED", ACCENT, 340, [
         label("Story", "Every level of this map is done. The survivors are safe for one more night; new ground "
               "waits on the next map.", 22, (0.5, 0.5), (0.5, 0.5), (0, 20), (620, 100), CREAM),
         panel_button("Main Menu", "MAIN MENU", (0, -100), 300)])], enabled=False)
+    return with_ad_triggers(shown, [ad_handler("Interstitial", "Enabled")])
 
 
 def radar_error_canvas():

@@ -56,5 +56,9 @@ void ConfigureAds(const CommandLine& options, const std::filesystem::path& dataF
   AdRuntime& runtime = AdRuntime::Current();
   runtime.Configure(settings, options.noAds);
   runtime.accountIds = ReadAccountIds(dataFolder / AdAccountIds::kFileName);
-  if (options.headless) runtime.screen().SetViewer(platform::adsim::AdScreen::Viewer::WatchEverything);
+  // The autoplay player closes and watches ads itself; a headless run without it has a viewer
+  // who watches each ad to its end.
+  if (options.headless && !options.autoplay) {
+    runtime.screen().SetViewer(platform::adsim::AdScreen::Viewer::WatchEverything);
+  }
 }

@@ -44,11 +44,19 @@ const MissionView::Character* Find(const std::vector<MissionView::Character>& ch
 }  // namespace
 
 MissionAutoplay::MissionAutoplay(Settings settings)
-    : settings_(std::move(settings)), pictures_(settings_.picturesFolder), menu_(hands_, settings_.print) {}
+    : settings_(std::move(settings)),
+      pictures_(settings_.picturesFolder),
+      ads_(AdRuntime::Current().settings().seed),
+      menu_(hands_, [this](const std::string& line) { PrintFromMenu(line); }) {}
+
+void MissionAutoplay::PrintFromMenu(const std::string& line) {
+  settings_.print(line.starts_with("store ") ? line + " " + ads_.TallyField() : line);
+}
 
 void MissionAutoplay::BeforeFrame() {
   if (finished_) return;
   hands_.BeginFrame();
+  if (ads_.Handle(hands_)) return;  // the world waits behind a full-screen ad
   const MissionView view = LookAtMission();
   ++framesInPhase_;
   switch (phase_) {
@@ -89,6 +97,7 @@ void MissionAutoplay::Begin(const MissionView& view) {
   tookGameplay_ = tookScoped_ = tookBulletCamera_ = false;
   extrasStep_ = 0;
   panelPictured_ = false;
+  offerConsidered_ = false;
   phase_ = Phase::Opening;
   framesInPhase_ = 0;
   onMenu_ = false;
@@ -300,7 +309,15 @@ void MissionAutoplay::Ending(const MissionView& view) {
     panelPictured_ = true;
     return;
   }
+  if (TookTheVideoOffer()) return;
   Finish(view);
+}
+
+bool MissionAutoplay::TookTheVideoOffer() {
+  if (offerConsidered_) return false;
+  offerConsidered_ = true;
+  Entity* offer = FindShown(AtPath("Mission HUD/Level Complete Canvas/Panel/Double Reward"));
+  return offer && ads_.TakesOffer() && hands_.Press(*offer);
 }
 
 void MissionAutoplay::Finish(const MissionView& view) {
@@ -322,6 +339,7 @@ void MissionAutoplay::Finish(const MissionView& view) {
     outcome_.reason = "no end after " + std::to_string(static_cast<int>(settings_.longestMission)) + " s";
     allEnded_ = false;
   }
+  outcome_.ads = ads_.TallyField();
   settings_.print(MissionLine(outcome_));
   hands_.PressControlCalling("MainMenu");
   phase_ = Phase::Leaving;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/AdWatcher.h"
 #include "app/CommandLine.h"
 #include "app/InjectedPlayer.h"
 #include "app/LookSteering.h"
@@ -57,11 +58,18 @@ class MissionAutoplay {
   void Finish(const MissionView& view);
   void Zoom(const MissionView& view, bool on);
 
+  // The store line, as printed on the menu, with the ads met since the mission line.
+  void PrintFromMenu(const std::string& line);
+  // On a completion panel that offers the double-cash video: whether it was taken.
+  bool TookTheVideoOffer();
+
   Settings settings_;
   InjectedPlayer hands_;
   LookSteering steering_;
   MomentPictures pictures_;
+  AdWatcher ads_;
   MenuAutoplay menu_;
+  bool offerConsidered_ = false;
   bool onMenu_ = false;  // a stay on the menu has begun
   Phase phase_ = Phase::OutsideMission;
   MissionOutcome outcome_;

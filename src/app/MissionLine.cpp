@@ -29,5 +29,5 @@ std::string MissionLine(const MissionOutcome& o) {
          " zombies=" + std::to_string(o.zombies) + " killed=" + std::to_string(o.killed) +
          " headshots=" + std::to_string(o.headshots) + " humans=" + std::to_string(o.humans) +
          " shots=" + std::to_string(o.shots) + " cash=" + Signed(o.cash) + " gold=" + Signed(o.gold) +
-         " reason=" + (o.reason.empty() ? std::string("-") : "\"" + o.reason + "\"");
+         (o.ads.empty() ? std::string() : " " + o.ads) + " reason=" + (o.reason.empty() ? std::string("-") : "\"" + o.reason + "\"");
 }

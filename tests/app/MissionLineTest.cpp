@@ -28,10 +28,11 @@ TEST(MissionLineTest, CompletedAndFailedMissionsInTheirExactForm) {
                       .killed = 3,
                       .humans = 2,
                       .shots = 4,
-                      .reason = "You killed human"};
+                      .reason = "You killed human",
+                      .ads = "ads=shown:1,rewarded:0,skipped:0,failed:1"};
   EXPECT_EQ(MissionLine(lost),
             "mission map=2 level=5 kind=campaign result=failed time=1234.568 zombies=18 killed=3 headshots=0 humans=2 "
-            "shots=4 cash=+0 gold=+0 reason=\"You killed human\"");
+            "shots=4 cash=+0 gold=+0 ads=shown:1,rewarded:0,skipped:0,failed:1 reason=\"You killed human\"");
 }
 
 }  // namespace

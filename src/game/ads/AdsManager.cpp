@@ -238,9 +238,14 @@ std::shared_ptr<admob::InterstitialAd> AdsManager::CreateInterstitial(const std:
   ad->OnAdFailedToLoad = [](const std::string& message) {
     Log::Info("HandleInterstitialFailedToLoad event received with message: " + message);
   };
-  ad->OnAdOpening = [] { Log::Info("HandleInterstitialOpened event received"); };
-  ad->OnAdClosed = [self, onClosed] {
+  auto opened = std::make_shared<bool>(false);
+  ad->OnAdOpening = [opened] {
+    *opened = true;
+    Log::Info("HandleInterstitialOpened event received");
+  };
+  ad->OnAdClosed = [self, onClosed, opened] {
     Log::Info("HandleInterstitialClosed event received");
+    if (!*opened) ++AdRuntime::Current().tally.failed;  // closed without ever showing: it failed to play
     if (auto* manager = self.Get()) (manager->*onClosed)();
   };
   ad->OnAdLeavingApplication = [] { Log::Info("HandleInterstitialLeftApplication event received"); };
