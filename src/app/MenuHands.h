@@ -34,7 +34,7 @@ double ButtonLayoutPrint();
 // The autoplay's hands on the menu, as routines resumed once a frame: each waits for what
 // it needs within a frame budget, so a missing or dead button costs a log line, never a
 // hang. Await them into a local (`const bool pressed = co_await ...;`), never inside an `if`
-// condition: GCC 12 frees the awaited routine there while it still runs.
+// condition or a `co_return`: GCC 12 frees the awaited routine there while it still runs.
 class MenuHands {
  public:
   static constexpr int kFramesToShow = 240;  // a page slide or a scene start takes far less
