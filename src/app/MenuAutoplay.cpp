@@ -50,8 +50,7 @@ BasicRoutine<bool> MenuAutoplay::Stay(int played, MissionOutcome last, bool star
 }
 
 // Home's Play opens the level page; from its map panel the map, the campaign, the level,
-// then Play.
-// A menu without a level page plays what the record has chosen.
+// then Play. A menu without a level page plays what the record has chosen.
 BasicRoutine<bool> MenuAutoplay::ChooseLevelAndPlay(int map) {
   const bool levelPage = co_await hands_.PressIfShown(Calling("LevelsMenu"), 10);
   if (levelPage) {
@@ -63,7 +62,9 @@ BasicRoutine<bool> MenuAutoplay::ChooseLevelAndPlay(int map) {
     if (mapOpened) {
       co_await hands_.PressIfShown(Calling("CompainLevel"), 10);
       const int level = SaveManager::Instance().GetUnlockedMapCurrentLevel(map);
-      co_await hands_.Press(AtPath("Level Panel " + std::to_string(map) + "/Level Buttons/Level " + std::to_string(level)));
+      const std::string levelButton =
+          "Level Panel " + std::to_string(map) + "/Level Buttons/Level " + std::to_string(level);
+      co_await hands_.Press(AtPath(levelButton));
     }
   }
   const bool played = co_await hands_.Press(Calling("Play"));
