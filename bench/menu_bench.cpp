@@ -102,7 +102,8 @@ void BM_MenuMissionRoundTrips(benchmark::State& state) {
     std::string complaint;
     MissionAutoplay player(MissionAutoplay::Settings{.missions = missions, .print = [&](const std::string& line) {
                                                        missionLines += line.starts_with("mission ");
-                                                       if (line.starts_with("autoplay:") && complaint.empty()) complaint = line;
+                                                       if (line.starts_with("autoplay:") && complaint.empty())
+                                                         complaint = line;
                                                      }});
     FrameSorter frames;
     RunOptions run;

@@ -10,8 +10,8 @@
 class Entity;
 
 // A control of the menu as the autoplay looks for it: by a path of entity names, from the
-// first entity of the first name ("Menu Canvas/Pages/Home/Play", "Map Buttons/Map 1"), or by the operation its click calls in the scene
-// ("StoreMenu"), whichever is shown first.
+// first entity of the first name ("Menu Canvas/Pages/Home/Play", "Map Buttons/Map 1"), or
+// by the operation its click calls in the scene ("StoreMenu"), whichever is shown first.
 struct MenuControl {
   std::vector<std::string> paths;
   std::vector<std::string> operations;
@@ -40,8 +40,7 @@ class MenuHands {
   static constexpr int kFramesToShow = 240;  // a page slide or a scene start takes far less
   static constexpr int kFramesToSettle = 120;
 
-  MenuHands(InjectedPlayer& hands, std::function<void(const std::string&)> log)
-      : hands_(hands), log_(std::move(log)) {}
+  MenuHands(InjectedPlayer& hands, std::function<void(const std::string&)> log) : hands_(hands), log_(std::move(log)) {}
 
   // Waits for the control to be on screen and at rest, then taps its middle. False, with
   // one log line, when it does not show within the budget.

@@ -5,7 +5,9 @@ namespace {
 MenuTour::Step Press(std::string operation) {
   return {.kind = MenuTour::Step::Kind::Press, .control = Calling(std::move(operation))};
 }
-MenuTour::Step PressAt(std::string path) { return {.kind = MenuTour::Step::Kind::Press, .control = AtPath(std::move(path))}; }
+MenuTour::Step PressAt(std::string path) {
+  return {.kind = MenuTour::Step::Kind::Press, .control = AtPath(std::move(path))};
+}
 MenuTour::Step Close(std::string operation) {
   return {.kind = MenuTour::Step::Kind::Close, .control = Calling(std::move(operation))};
 }

@@ -13,7 +13,8 @@
 // every change goes through a button. Ends on the home page and prints the store line.
 class StoreVisit {
  public:
-  StoreVisit(MenuHands& hands, std::function<void(const std::string&)> print) : hands_(hands), print_(std::move(print)) {}
+  StoreVisit(MenuHands& hands, std::function<void(const std::string&)> print)
+      : hands_(hands), print_(std::move(print)) {}
 
   // One visit; `visit` counts them from 0. False when the store could not be opened.
   BasicRoutine<bool> Run(int visit);

@@ -29,9 +29,9 @@ class MenuLoop : public Program {
   // Upgrades bought on a primary weapon, as the store line counts them.
   std::string Upgrades(const std::string& weapon) {
     std::string text;
-    for (const auto& [name, prefix] : {std::pair{"power", "PowerUpragdeLevel"}, std::pair{"zoom", "ZoomUpragdeLevel"},
-                                       std::pair{"stability", "StabilityUpragdeLevel"},
-                                       std::pair{"capacity", "CapacityUpragdeLevel"}}) {
+    for (const auto& [name, prefix] :
+         {std::pair{"power", "PowerUpragdeLevel"}, std::pair{"zoom", "ZoomUpragdeLevel"},
+          std::pair{"stability", "StabilityUpragdeLevel"}, std::pair{"capacity", "CapacityUpragdeLevel"}}) {
       const int level = StoredInt(std::string(prefix) + "PrimaryWeapons (WeaponsList)" + weapon);
       text += (text.empty() ? "" : ",") + std::string(name) + ":" + std::to_string(std::max(level - 1, 0));
     }

@@ -34,12 +34,12 @@ TEST_F(Program, TourWritesAPictureOfEachPageAtTheSizeAsked) {
   ASSERT_FALSE(names.empty());
   EXPECT_EQ(names.front(), "00-home.png");
   EXPECT_EQ(run.output.find("tour: no picture"), std::string::npos) << "every stop of the menu is there\n"
-                                                                   << run.output;
+                                                                    << run.output;
   for (const char* what : {"exit-panel", "levels-map-0", "options", "store-sniper-rifles", "upgrades",
                            "insufficient-funds", "supplies", "loading"}) {
-    EXPECT_TRUE(std::any_of(names.begin(), names.end(),
-                            [&](const std::string& name) { return name.ends_with(std::string("-") + what + ".png"); }))
-        << what;
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+      return name.ends_with(std::string("-") + what + ".png");
+    })) << what;
   }
   EXPECT_NE(run.output.find("tour: " + std::to_string(names.size()) + " pictures in"), std::string::npos) << run.output;
 }

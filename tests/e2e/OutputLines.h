@@ -19,8 +19,8 @@ inline std::vector<LineFields> LinesOf(const std::string& output, const std::str
     LineFields fields;
     const size_t reason = line.find(" reason=");
     if (reason != std::string::npos) fields["reason"] = line.substr(reason + 8);
-    std::istringstream words(line.substr(kind.size() + 1, reason == std::string::npos ? std::string::npos
-                                                                                      : reason - kind.size() - 1));
+    std::istringstream words(
+        line.substr(kind.size() + 1, reason == std::string::npos ? std::string::npos : reason - kind.size() - 1));
     std::string word;
     while (words >> word) fields[word.substr(0, word.find('='))] = word.substr(word.find('=') + 1);
     found.push_back(fields);
