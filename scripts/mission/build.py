@@ -152,12 +152,17 @@ def with_ad_triggers(shown, handlers, extra=()):
     return shown
 
 
-def make_room_for_banner(panel_node, panel_id):
-    """The panel slides clear of a top or bottom banner."""
+def banner_slide(panel_node, panel_id):
+    """The panel's banner controller: it slides clear of a top or bottom banner."""
     panel_node["id"] = panel_id
-    panel_node["components"] += [{"type": "BannerPanelAnimator"},
-                                 {"type": "AffectedByBanner", "myAnimator": {"ref": panel_id}}]
+    panel_node["components"].append({"type": "BannerPanelAnimator"})
     return panel_node
+
+
+def affected_by_banner(panel_id):
+    """Listens for the banner only while the panel is shown (on its trigger entity, after the
+    banner's own trigger), so a banner of another scene does not move a hidden panel."""
+    return {"type": "AffectedByBanner", "myAnimator": {"ref": panel_id}}
 
 
 def complete_canvas():
@@ -193,13 +198,14 @@ def failed_canvas():
 
 def paused_canvas():
     # A banner at the top while paused; the panel moves down out of its way.
-    shown = canvas("Level Paused Canvas", 200, [cover(), make_room_for_banner(panel("PAUSED", ACCENT, 380, [
+    shown = canvas("Level Paused Canvas", 200, [cover(), banner_slide(panel("PAUSED", ACCENT, 380, [
         panel_button("Resume", "RESUME", (0, 40), 300, [{"type": "PauseControl"}]),
         panel_button("Restart", "RESTART", (0, -30), 300),
         panel_button("Main Menu", "MAIN MENU", (0, -100), 300)]), "pausedPanel")], enabled=False)
     return with_ad_triggers(shown, [
         ad_handler("Banner", "Enabled", BannerAction="Show", BannerType="Adaptive", BannerPosition="Top"),
-        ad_handler("Banner", "Disabled", BannerAction="Hide")])
+        ad_handler("Banner", "Disabled", BannerAction="Hide"),
+        affected_by_banner("pausedPanel")])
 
 
 def campaign_canvas():
@@ -235,9 +241,12 @@ def opening_canvas():
 
 
 def hud():
+    # A trigger that asks for nothing: created with the HUD, it makes the ads manager and starts
+    # its networks when the mission is opened directly, so the panels' ads have loaded by the end.
+    ads_start = node("Ads Start", [{"type": "AdHandler", "AdType": "None"}])
     return {"name": "Mission HUD", "children": [
         game_play_canvas(), opening_canvas(), complete_canvas(), failed_canvas(), paused_canvas(),
-        campaign_canvas(), radar_error_canvas()]}
+        campaign_canvas(), radar_error_canvas(), ads_start]}
 
 
 # --- scenes -------------------------------------------------------------------------------

@@ -29,25 +29,33 @@ float BannerPanelAnimator::RoomInCanvasUnits() const {
 }
 
 void BannerPanelAnimator::Play(const std::string& stateName) {
-  if (stateName == "TopBannerShow") target_ = {0, -RoomInCanvasUnits()};
-  else if (stateName == "BottomBannerShow") target_ = {0, RoomInCanvasUnits()};
-  else if (stateName == "TopBannerHide" || stateName == "BottomBannerHide") target_ = {0, 0};
-  else {
+  if (stateName != "TopBannerShow" && stateName != "BottomBannerShow" && stateName != "TopBannerHide" &&
+      stateName != "BottomBannerHide") {
     Log::Error("BannerPanelAnimator has no state \"" + stateName + "\"");
     return;
   }
   state_ = stateName;
+  AimAtState();
   if (slideSeconds <= 0) offset_ = target_;
   Place();
 }
 
+// The room is measured again each frame: the banner may load after the state was set, and a
+// panel whose canvas is hidden has no size on screen until it shows.
+void BannerPanelAnimator::AimAtState() {
+  if (state_ == "TopBannerShow") target_ = {0, -RoomInCanvasUnits()};
+  else if (state_ == "BottomBannerShow") target_ = {0, RoomInCanvasUnits()};
+  else target_ = {0, 0};
+}
+
 void BannerPanelAnimator::Update() {
+  AimAtState();
   if (offset_ == target_) return;
   const glm::vec2 gap = target_ - offset_;
   const float step = slideSeconds > 0 ? Time::unscaledDeltaTime() / slideSeconds : 1.0f;
   const float length = glm::length(gap);
   const float room = std::max(1.0f, RoomInCanvasUnits());
-  offset_ = length <= step * room ? target_ : offset_ + gap / length * (step * room);
+  offset_ = slideSeconds <= 0 || length <= step * room ? target_ : offset_ + gap / length * (step * room);
   Place();
 }
 

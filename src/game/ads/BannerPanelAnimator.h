@@ -31,6 +31,7 @@ class BannerPanelAnimator : public Component {
 
  private:
   float RoomInCanvasUnits() const;
+  void AimAtState();
   void Place();
 
   RectTransform* rect_ = nullptr;
