@@ -14,11 +14,16 @@ bool AdWatcher::Handle(InjectedPlayer& hands) {
   const platform::adsim::FullScreenAd* ad = screen.current();
   if (!ad) {
     currentAd_ = nullptr;
+    firstSight_ = nullptr;
     return false;
   }
+  firstSight_ = nullptr;
   if (ad != currentAd_) {
     currentAd_ = ad;
     watchesCurrent_ = !ad->video || random_.Value() < 0.5f;
+    bool& seen = ad->video ? seenVideo_ : seenInterstitial_;
+    if (!seen) firstSight_ = ad->video ? "rewarded-video" : "interstitial";
+    seen = true;
   }
   const bool skipNow = ad->video && !watchesCurrent_ && screen.CanSkip() && screen.shownFor() >= kSecondsBeforeSkip;
   const char* control = screen.CanClose() ? "Ad Screen/Full Screen Ad/Close"

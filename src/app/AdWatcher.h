@@ -18,6 +18,9 @@ class AdWatcher {
 
   // Deals with the full-screen ad this frame; true while one is up (nothing else to do).
   bool Handle(InjectedPlayer& hands);
+  // "interstitial" or "rewarded-video" in the frame such an ad is first seen in the run (a
+  // moment worth a picture); null otherwise.
+  const char* FirstSight() const { return firstSight_; }
   // Whether to take the rewarded-video offer now shown (a fresh draw each call).
   bool TakesOffer() { return random_.Value() < 0.5f; }
 
@@ -28,5 +31,8 @@ class AdWatcher {
   platform::Random random_;
   const void* currentAd_ = nullptr;
   bool watchesCurrent_ = true;
+  bool seenInterstitial_ = false;
+  bool seenVideo_ = false;
+  const char* firstSight_ = nullptr;
   AdTally printed_;
 };

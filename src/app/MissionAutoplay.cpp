@@ -56,7 +56,10 @@ void MissionAutoplay::PrintFromMenu(const std::string& line) {
 void MissionAutoplay::BeforeFrame() {
   if (finished_) return;
   hands_.BeginFrame();
-  if (ads_.Handle(hands_)) return;  // the world waits behind a full-screen ad
+  if (ads_.Handle(hands_)) {  // the world waits behind a full-screen ad
+    if (const char* moment = ads_.FirstSight()) pictures_.Take(moment);
+    return;
+  }
   const MissionView view = LookAtMission();
   ++framesInPhase_;
   switch (phase_) {
