@@ -19,12 +19,20 @@ const SaveState& Record() { return SaveManager::Instance().state; }
 
 int Balance(WeaponBuyWith currency) { return currency == WeaponBuyWith::Gold ? Record().golds : Record().cash; }
 
-// The next rifle after the selected one, when the rank allows it; null otherwise.
-const WeaponInfo* NextRifleTheRankAllows(const WeaponsList& list) {
-  const int next = Record().selectedPrimaryWeapon + 1;
-  if (next >= static_cast<int>(list.weapons.size())) return nullptr;
-  const WeaponInfo& info = list.weapons[next];
-  return Record().currentRank >= info.weaponRank && !Save().IsWeaponOwned(list, next) ? &info : nullptr;
+// The next weapon after the selected one of a slot, when the rank allows it; null otherwise.
+const WeaponInfo* NextWeaponTheRankAllows(const StoreVisit::WeaponSlot& slot) {
+  if (!slot.list) return nullptr;
+  const int next = Record().*slot.selected + 1;
+  if (next >= static_cast<int>(slot.list->weapons.size())) return nullptr;
+  const WeaponInfo& info = slot.list->weapons[next];
+  return Record().currentRank >= info.weaponRank && !Save().IsWeaponOwned(*slot.list, next) ? &info : nullptr;
+}
+
+StoreVisit::WeaponSlot SniperRifles() {
+  return {GameContent::PrimaryWeapons(), &SaveState::selectedPrimaryWeapon, "PrimaryWeapon"};
+}
+StoreVisit::WeaponSlot Rifles() {
+  return {GameContent::SecondaryWeapons(), &SaveState::selectedSecondaryWeapon, "SecondaryWeapon"};
 }
 
 struct Track {
@@ -46,7 +54,12 @@ BasicRoutine<bool> StoreVisit::Run(int visit) {
   const bool opened = co_await hands_.Press(Calling("StoreMenu"));
   if (!opened) co_return false;
   co_await hands_.Settle();
-  co_await BuyNextWeapon();
+  co_await BuyNextWeapon(SniperRifles(), 0);
+  // A rifle only with money the next sniper rifle does not need.
+  const WeaponInfo* nextSniperRifle = NextWeaponTheRankAllows(SniperRifles());
+  const WeaponInfo* nextRifle = NextWeaponTheRankAllows(Rifles());
+  const bool sameCurrency = nextSniperRifle && nextRifle && nextSniperRifle->buyWith == nextRifle->buyWith;
+  co_await BuyNextWeapon(Rifles(), sameCurrency ? nextSniperRifle->weaponCost() : 0);
   co_await BuyUpgrades();
   if (Record().radarCells < kRadarCellsWanted || visit % kVisitsBetweenRadarCells == kVisitsBetweenRadarCells - 1) {
     co_await BuyRadarCell();
@@ -58,30 +71,29 @@ BasicRoutine<bool> StoreVisit::Run(int visit) {
   co_return true;
 }
 
-BasicRoutine<bool> StoreVisit::BuyNextWeapon() {
-  const auto list = GameContent::PrimaryWeapons();
-  const WeaponInfo* rifle = list ? NextRifleTheRankAllows(*list) : nullptr;
-  if (!rifle || Balance(rifle->buyWith) < rifle->weaponCost()) co_return false;
-  const int chosen = Record().selectedPrimaryWeapon + 1;
-  // The store opens on the selected rifle; the next one is one press on.
-  const bool shown = co_await hands_.Press(Calling("PrimaryWeapon"));
+BasicRoutine<bool> StoreVisit::BuyNextWeapon(WeaponSlot slot, int kept) {
+  const WeaponInfo* weapon = NextWeaponTheRankAllows(slot);
+  if (!weapon || Balance(weapon->buyWith) - kept < weapon->weaponCost()) co_return false;
+  const int chosen = Record().*slot.selected + 1;
+  // The store opens on the list's selected weapon; the next one is one press on.
+  const bool shown = co_await hands_.Press(Calling(slot.openOperation));
   if (!shown) co_return false;
   const bool browsed = co_await hands_.Press(Calling("NextWeapon"));
   if (!browsed) co_return false;
   const bool pressed = co_await hands_.Press(Calling("BuyOrSelectWeapon"));
   if (!pressed) co_return false;
   const bool bought =
-      co_await hands_.WaitFor([&] { return Save().IsWeaponOwned(*list, chosen); }, kFramesForAStoreAnswer);
+      co_await hands_.WaitFor([&] { return Save().IsWeaponOwned(*slot.list, chosen); }, kFramesForAStoreAnswer);
   if (!bought) {
-    hands_.Log("autoplay: the store did not sell " + rifle->weaponName);
+    hands_.Log("autoplay: the store did not sell " + weapon->weaponName);
     co_await CloseRefusal();
     co_return false;
   }
   // The same button now reads Select.
   co_await hands_.Press(Calling("BuyOrSelectWeapon"));
   const bool selected =
-      co_await hands_.WaitFor([&] { return Record().selectedPrimaryWeapon == chosen; }, kFramesForAStoreAnswer);
-  if (!selected) hands_.Log("autoplay: " + rifle->weaponName + " was bought but could not be selected");
+      co_await hands_.WaitFor([&] { return Record().*slot.selected == chosen; }, kFramesForAStoreAnswer);
+  if (!selected) hands_.Log("autoplay: " + weapon->weaponName + " was bought but could not be selected");
   co_await hands_.PressIfShown(Calling("Back"), 10);
   co_return selected;
 }
@@ -93,7 +105,7 @@ Routine StoreVisit::BuyUpgrades() {
   const WeaponInfo& rifle = list->weapons[selected];
   // Money kept for the next rifle once saving for it is under way (half its price is there),
   // when the rank already allows it and it is paid in the same currency.
-  const WeaponInfo* next = NextRifleTheRankAllows(*list);
+  const WeaponInfo* next = NextWeaponTheRankAllows(SniperRifles());
   const bool saving = next && next->buyWith == rifle.buyWith && 2 * Balance(rifle.buyWith) >= next->weaponCost();
   const int kept = saving ? next->weaponCost() : 0;
   if (Balance(rifle.buyWith) - kept < UpgradePrice(rifle, 1)) co_return;
