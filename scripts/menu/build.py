@@ -162,7 +162,7 @@ def home():
     ]
     hint = portrait(label("Quit Hint", "Esc  quit", SMALL_SIZE, (0.5, 0), (0.5, 0), (0, 28), (160, 24), MUTED),
                     PORTRAIT_SLOT_SCALE, anchoredPosition=[0, 170])
-    return page("Home", (0, 0), (1, 1), [grown(n) for n in middle] + [hint] + banner_room(link_buttons() + home_widgets()))
+    return page("Home", (0, 0), (1, 1), [grown(n) for n in middle] + banner_room([hint] + link_buttons() + home_widgets()))
 
 
 # --- levels ---------------------------------------------------------------------------------

@@ -50,8 +50,8 @@ AdAccountIds ReadAccountIds(const std::filesystem::path& file) {
 void ConfigureAds(const CommandLine& options, const std::filesystem::path& dataFolder) {
   platform::adsim::AdSimSettings settings;
   ApplySettingsFile(settings, dataFolder / kSettingsFile);
-  // The tour pictures every ad, so unless told otherwise its networks always fill.
-  if (!options.tourDir.empty()) settings.Apply("fill=1,fail=0");
+  // The tour pictures every ad, so unless told otherwise its networks fill at once.
+  if (!options.tourDir.empty()) settings.Apply("fill=1,fail=0,latency=0");
   settings.Apply(options.ads);  // checked when the command line was read
   AdRuntime& runtime = AdRuntime::Current();
   runtime.Configure(settings, options.noAds);

@@ -1,6 +1,7 @@
 // The autoplay player meets the ads of the real program: with ads that always fill it meets
-// some, and with no fill, failing networks or ads turned off it plays through with none
-// shown and nothing paid by them; every mission and store line counts what it met.
+// some, and with no fill, failing networks, networks that never answer or ads turned off it
+// plays through with none shown and nothing paid by them; every mission and store line
+// counts what it met.
 #include <map>
 
 #include "e2e/OutputLines.h"
@@ -27,6 +28,7 @@ TEST_F(Program, TheAutoplayPlaysThroughWhateverTheAdsDo) {
     bool meetsAds;
   };
   for (const Case& c : {Case{"--ads fill=1,seed=3", true}, Case{"--ads fill=0", false}, Case{"--ads fail=1", false},
+                        Case{"--ads fill=1,latency=3600", false},  // a network that never answers
                         Case{"--no-ads", false}}) {
     SCOPED_TRACE(c.ads);
     std::filesystem::remove_all(dir / "data");
