@@ -15,7 +15,7 @@ void BannerPanelAnimator::Reflect(TypeBuilder<BannerPanelAnimator>& t) {
 
 void BannerPanelAnimator::Awake() {
   rect_ = Get<RectTransform>();
-  if (rect_) rest_ = rect_->anchoredPosition;
+  if (rect_) lastWritten_ = rect_->anchoredPosition;
 }
 
 float BannerPanelAnimator::RoomInCanvasUnits() const {
@@ -50,6 +50,11 @@ void BannerPanelAnimator::AimAtState() {
 
 void BannerPanelAnimator::Update() {
   AimAtState();
+  // Another placement of the panel (a portrait layout) was applied without the offset.
+  if (rect_ && rect_->anchoredPosition != lastWritten_) {
+    applied_ = glm::vec2(0);
+    Place();
+  }
   if (offset_ == target_) return;
   const glm::vec2 gap = target_ - offset_;
   const float step = slideSeconds > 0 ? Time::unscaledDeltaTime() / slideSeconds : 1.0f;
@@ -59,6 +64,10 @@ void BannerPanelAnimator::Update() {
   Place();
 }
 
+// The offset is added to wherever the panel is placed, so other placements keep working.
 void BannerPanelAnimator::Place() {
-  if (rect_) rect_->anchoredPosition = rest_ + offset_;
+  if (!rect_) return;
+  rect_->anchoredPosition += offset_ - applied_;
+  applied_ = offset_;
+  lastWritten_ = rect_->anchoredPosition;
 }

@@ -26,7 +26,7 @@ class BannerPanelAnimator : public Component {
 
   void Play(const std::string& stateName);
   const std::string& currentStateName() const { return state_; }
-  // The panel's offset from its rest, in canvas units (y up).
+  // The panel's offset from where it is placed, in canvas units (y up).
   glm::vec2 offset() const { return offset_; }
 
  private:
@@ -35,7 +35,8 @@ class BannerPanelAnimator : public Component {
   void Place();
 
   RectTransform* rect_ = nullptr;
-  glm::vec2 rest_{0};
+  glm::vec2 applied_{0};      // the offset now added to the panel's placement
+  glm::vec2 lastWritten_{0};  // the position this controller last left the panel at
   glm::vec2 offset_{0};
   glm::vec2 target_{0};
   std::string state_ = "TopBannerHide";

@@ -52,6 +52,23 @@ TEST_F(Triggers, APanelMovesForTopAndBottomBannersOnlyAndStopsListeningWhenHidde
   EXPECT_EQ(animator->currentStateName(), "TopBannerShow");
 }
 
+TEST_F(Triggers, ThePanelsOffsetSurvivesAnotherPlacementOfIt) {
+  Entity* panel = Panel();
+  auto* rect = panel->Get<RectTransform>();
+  panel->SetActive(true);
+  manager->FncShowBanner({}, BannerTypes::Simple, BannerPositions::Top);
+  Step();
+  const float room = -panel->Get<BannerPanelAnimator>()->offset().y;
+  ASSERT_GT(room, 0);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition.y, -room);
+  rect->anchoredPosition = {0, 200};  // a portrait layout places the panel again
+  Step();
+  EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 200 - room);
+  manager->FncHideBanner();
+  Step();
+  EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 200);
+}
+
 TEST_F(Triggers, AHandlerActsAtItsMomentAndItsDelayWaitsForGameTime) {
   struct Case {
     AdHandler::ActionTypes moment;
