@@ -34,6 +34,10 @@ RIFLE_LIFT = 0.4                 # above the view's centre, clear of the buttons
 RIFLE_SCALE = 1.2
 RIFLE_CENTRE = 0.15              # the model's middle lies this far toward its muzzle from its grip
 
+SUN_AT = [-327.379, 67.871, -219.583]
+# The sun's bright disc, then its glow and halo: see-through shells, each wider and fainter.
+SUN_LAYERS = [("Sun Disc", "sun_disc", 26), ("Sun Glow", "sun_glow", 46), ("Sun Halo", "sun_halo", 84)]
+
 COLOURS = [("rifle_desert", "Rifle_Desert", "#9c8560"), ("rifle_gunmetal", "Rifle_Gunmetal", "#2b2f35"), ("rifle_olive", "Rifle_Olive", "#4a5236"),
            ("rifle_arctic", "Rifle_Arctic", "#c9ccd0"),
            ("rifle_walnut", "Rifle_Walnut", "#5a3620")]
@@ -136,9 +140,9 @@ def dusk():
                                   "fogColor": "#c08a6c", "fogStart": 105, "fogEnd": 360}]),
         node("Dome", [{"type": "MeshRenderer", "mesh": "sphere", "size": [1, 1, 1], "segments": 24,
                        "materials": ["materials/world/map0_sky.json"]}], scale=[840, 840, 840]),
-        node("Sun Disc", [{"type": "MeshRenderer", "mesh": "sphere", "size": [1, 1, 1], "segments": 16,
-                           "materials": ["materials/world/sun_disc.json"]}],
-             position=[-327.379, 67.871, -219.583], scale=[26, 26, 26]),
+        *[node(name, [{"type": "MeshRenderer", "mesh": "sphere", "size": [1, 1, 1], "segments": 24,
+                       "materials": ["materials/world/%s.json" % look]}], position=SUN_AT, scale=[size] * 3)
+          for name, look, size in SUN_LAYERS],
         node("Valley", [{"type": "MeshRenderer", "mesh": "terrain", "size": [400.0, 44.0, 400.0], "segments": 97,
                          "heightmap": "textures/world/map0_height.png",
                          "materials": ["materials/world/map0_ground.json"]}]),

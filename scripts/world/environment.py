@@ -39,7 +39,14 @@ def sky(map_name, direction_to_sun, sun_color, radius=420.0):
         node("Sun Disc", disc, None, (26, 26, 26),
              [{"type": "MeshRenderer", "mesh": "sphere", "size": [1, 1, 1], "segments": 16,
                "materials": [f"materials/world/{sun_color}.json"]}]),
+        *[node(name, disc, None, (size, size, size),
+               [{"type": "MeshRenderer", "mesh": "sphere", "size": [1, 1, 1], "segments": 24,
+                 "materials": [f"materials/world/{look}.json"]}]) for name, look, size in SUN_GLOW],
     ])
+
+
+# The soft light round the sun's disc: two see-through shells, each wider and fainter.
+SUN_GLOW = [("Sun Glow", "sun_glow", 46), ("Sun Halo", "sun_halo", 84)]
 
 
 # Shots land on the ground within this distance of the action; the hills beyond are only seen.

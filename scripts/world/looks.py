@@ -31,6 +31,14 @@ def glow(color):
     return {"shader": "unlit", "color": color}
 
 
+def sun(color):
+    """The sun and its glow: seen past the fog, and see-through when the colour has alpha."""
+    look = {"shader": "unlit", "color": color, "fog": False}
+    if len(color) == 9:
+        look["transparent"] = True
+    return look
+
+
 def _format(value, indent):
     """JSON with objects one key a line and lists of plain values on one line."""
     pad, inner = " " * indent, " " * (indent + 1)
@@ -51,7 +59,9 @@ def _format(value, indent):
 
 # Materials the shared props use, the same in every place.
 COMMON = {
-    "sun_disc": glow("#ffd89a"),
+    "sun_disc": sun("#fff3da"),
+    "sun_glow": sun("#ffc27a48"),
+    "sun_halo": sun("#ff9a5a1a"),
     "roof_shingle": lit("#4a3a3a", "grain", (2, 2)),
     "roof_tin": lit("#6f6f70", "patches", (2, 2)),
     "barn_red": lit("#8e2f22", "planks", (1, 1)),
