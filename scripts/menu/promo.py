@@ -4,7 +4,8 @@ descriptor by InhouseAdsHandler, with the install prompt.
 promo_page() returns the overlay's root, "Promo" (id promo), which stays active and carries the
 handler; its "Page" child is what "More Games" shows (InhouseAdsHandler.ShowPage) and Close hides.
 The page holds one main slot ("Featured") and two back slots ("Pick 1", "Pick 2"): picture
-buttons that stay invisible until the handler fills them. Pressing a filled slot enables the
+buttons that stay invisible until the handler fills them; "Nothing Yet" says so until one is
+filled, and the "Hint" to tap a game shows instead once one is. Pressing a filled slot enables the
 "Install Prompt" canvas; its Install calls UiOpenAd (the store page), Not Now closes it.
 In the menu, "All Our Games" opens the maker's page of the store (MenuManager.MoreGames).
 """
@@ -43,6 +44,8 @@ def page(opened, developer_page):
             picture_slot("Pick 2", (1, 0.5), (-165, -10), PICK_SIDE),
             label("Hint", "Tap a game to see it in the store.", BODY_SIZE, (0.5, 0), (0.5, 0), (0, 110), (700, 30),
                   CREAM),
+            label("Nothing Yet", "No games to show right now. Check back later.", BODY_SIZE + 2, (0.5, 0.5),
+                  (0.5, 0.5), (0, 20), (700, 40), CREAM),
         ] + close_buttons(developer_page)),
     ], active=opened)
 
@@ -94,6 +97,8 @@ def promo_page(opened=False, test_controls=False, developer_page=True, log=False
               "mainAds": [{"ref": base + "Featured"}],
               "backAds": [{"ref": base + "Pick 1"}, {"ref": base + "Pick 2"}],
               "page": {"ref": PROMO_ID + "/Page"},
+              "emptyNotice": {"ref": base + "Nothing Yet"},
+              "slotsHint": {"ref": base + "Hint"},
               "CnvInstallApp": {"ref": PROMO_ID + "/Install Prompt"}}
     children = [page(opened, developer_page), install_prompt()]
     if test_controls:

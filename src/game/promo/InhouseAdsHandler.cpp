@@ -70,6 +70,8 @@ void InhouseAdsHandler::Reflect(TypeBuilder<InhouseAdsHandler>& t) {
       .Field("showBackAds", &InhouseAdsHandler::showBackAds)
       .Field("backAds", &InhouseAdsHandler::backAds)
       .Field("page", &InhouseAdsHandler::page)
+      .Field("emptyNotice", &InhouseAdsHandler::emptyNotice)
+      .Field("slotsHint", &InhouseAdsHandler::slotsHint)
       .Field("CnvInstallApp", &InhouseAdsHandler::CnvInstallApp)
       .Field("IF_AppName", &InhouseAdsHandler::IF_AppName)
       .Field("TargetAppBundleId", &InhouseAdsHandler::TargetAppBundleId)

@@ -39,6 +39,8 @@ class InhouseAdsHandler : public Component {
   bool showBackAds = true;
   std::vector<Ref<Image>> backAds;
   Ref<Entity> page;  // the page the menu's "More Games" shows (ShowPage / HidePage)
+  Ref<Entity> emptyNotice;  // the line shown while no slot holds a game
+  Ref<Entity> slotsHint;    // the line shown once one does
   Ref<Canvas> CnvInstallApp;
   Ref<InputField> IF_AppName;
   std::string TargetAppBundleId;
@@ -91,6 +93,7 @@ class InhouseAdsHandler : public Component {
   std::optional<int> FindEligible(const char* kind, int start);
   bool IsEligible(const AppItem& item, const char* kind);
   void DeleteIcons(int count);
+  void ShowEmptyNotice(bool isEmpty);
   BasicRoutine<platform::http::Response> Fetch(std::string url, platform::http::Limits limits);
   void Info(const std::string& line) const;
 

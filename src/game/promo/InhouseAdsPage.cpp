@@ -88,6 +88,12 @@ void InhouseAdsHandler::HideAllAdButtons() {
       if (slot) slot->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
     }
   }
+  ShowEmptyNotice(true);
+}
+
+void InhouseAdsHandler::ShowEmptyNotice(bool isEmpty) {
+  if (emptyNotice) emptyNotice->SetActive(isEmpty);
+  if (slotsHint) slotsHint->SetActive(!isEmpty);
 }
 
 bool InhouseAdsHandler::ShowAd(Image& targetImage, int adId) {
@@ -100,6 +106,7 @@ bool InhouseAdsHandler::ShowAd(Image& targetImage, int adId) {
   }
   targetImage.color = glm::vec4(1.0f);
   targetImage.sprite = std::move(sprite);
+  ShowEmptyNotice(false);
   if (auto* button = targetImage.entity().Get<Button>()) {
     button->onClick.AddListener(GetBtnActionShowCanvas(_currentDesc->Items[adId].Id));
   }

@@ -24,7 +24,8 @@
 
 // A fresh run of the program as the promotion sees it (class-wide flags cleared, links recorded,
 // the app's own id set), an engine on a memory store with a data folder of its own, and a local
-// HTTP server. Pages are built in code: main and back slots (images with buttons) and a prompt.
+// HTTP server. Pages are built in code: main and back slots (images with buttons), a prompt, and
+// the two lines that say whether any slot holds a game.
 class PromoFixture : public CoreFixture {
  protected:
   static constexpr const char* kOwnId = "com.duskridge.game";
@@ -44,6 +45,8 @@ class PromoFixture : public CoreFixture {
     std::vector<Image*> mainSlots;
     std::vector<Image*> backSlots;
     Canvas* prompt;
+    Entity* emptyNotice;
+    Entity* slotsHint;
   };
 
   // A page in the scene, after its first frame.
@@ -65,6 +68,10 @@ class PromoFixture : public CoreFixture {
     page.prompt = prompt->Add<Canvas>();
     page.prompt->SetEnabled(false);
     page.handler->CnvInstallApp = page.prompt;
+    page.emptyNotice = CreateEntity("Nothing Yet", root);
+    page.slotsHint = CreateEntity("Hint", root);
+    page.handler->emptyNotice = page.emptyNotice;
+    page.handler->slotsHint = page.slotsHint;
     pages.push_back(root);
     Step();
     return page;

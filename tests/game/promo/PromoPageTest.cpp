@@ -70,6 +70,8 @@ TEST_F(PromoPage, FirstRunCachesTheSampleShowsItsAppsAndOpensTheStorePage) {
   EXPECT_EQ(Cached(), sample);
   EXPECT_TRUE(Shown(page.mainSlots[0]));
   EXPECT_TRUE(Shown(page.backSlots[0]));
+  EXPECT_FALSE(page.emptyNotice->activeSelf());
+  EXPECT_TRUE(page.slotsHint->activeSelf());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(platform::files::ReadText(IconFile(i)), icons[i]) << i;
   EXPECT_EQ(PlayerPrefs::GetInt("MainAdId"), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("BackAdId"), 0);
@@ -136,6 +138,8 @@ TEST_F(PromoPage, AServerThatIsDownLeavesTheCacheAndThePageOff) {
   EXPECT_EQ(Cached(), cached);
   EXPECT_TRUE(platform::files::Exists(IconFile(0)));
   EXPECT_TRUE(Hidden(page.mainSlots[0]));  // no download succeeded in this run
+  EXPECT_TRUE(page.emptyNotice->activeSelf());
+  EXPECT_FALSE(page.slotsHint->activeSelf());
 }
 
 TEST_F(PromoPage, TheSameVersionChangesNothingAndIsCheckedOnceMore) {
