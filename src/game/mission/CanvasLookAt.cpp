@@ -1,13 +1,12 @@
 #include "game/mission/CanvasLookAt.h"
 
 #include "engine/core/Entity.h"
-#include "engine/core/World.h"
 #include "kits/fps/FpsCameraController.h"
 
 void CanvasLookAt::Reflect(TypeBuilder<CanvasLookAt>& t) { t.Field("camera", &CanvasLookAt::camera); }
 
 void CanvasLookAt::Start() {
-  if (auto* view = FindObjectOfType<FpsCameraController>()) camera = &view->entity();
+  if (auto* view = FpsCameraController::FirstActive()) camera = &view->entity();
 }
 
 void CanvasLookAt::Update() {

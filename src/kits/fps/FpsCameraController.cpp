@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -13,6 +14,12 @@
 float FpsCameraController::lookSensitivity = 1.0f;
 
 namespace {
+// Every controller that has awoken, in that order; handles of destroyed ones read null.
+std::vector<Ref<FpsCameraController>>& Awakened() {
+  static std::vector<Ref<FpsCameraController>> controllers;
+  return controllers;
+}
+
 // The eased fraction of the way covered in `seconds` at `rate` per second.
 float Ease(float rate, float seconds) { return 1.0f - std::exp(-rate * seconds); }
 }  // namespace
@@ -31,6 +38,19 @@ void FpsCameraController::Awake() {
   if (!body && entity().parent()) body = &entity().parent()->transform();
   const glm::vec3 forward = transform().LocalRotation() * glm::vec3(0, 0, -1);
   pitch_ = std::clamp(glm::degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f))), minPitch, maxPitch);
+  auto& controllers = Awakened();
+  std::erase_if(controllers, [](const Ref<FpsCameraController>& c) { return !c; });
+  controllers.emplace_back(this);
+}
+
+FpsCameraController* FpsCameraController::FirstActive() {
+  for (const Ref<FpsCameraController>& controller : Awakened()) {
+    if (FpsCameraController* live = controller.Get();
+        live && !live->entity().destroyQueued() && live->entity().activeInHierarchy()) {
+      return live;
+    }
+  }
+  return nullptr;
 }
 
 Camera* FpsCameraController::camera() const { return Get<Camera>(); }

@@ -42,6 +42,9 @@ class FpsCameraController : public Component {
   void SetSway(float amount) { swayAmount_ = amount; }
 
   Camera* camera() const;
+  // The first awakened controller whose entity is active, as a scene search would find it,
+  // without visiting every entity: many world-space canvases look it up on one frame.
+  static FpsCameraController* FirstActive();
   float pitch() const { return pitch_; }
   float kick() const { return kick_; }
   float targetFieldOfView() const { return targetFieldOfView_ > 0.0f ? targetFieldOfView_ : normalFieldOfView; }

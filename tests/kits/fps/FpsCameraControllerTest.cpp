@@ -45,4 +45,19 @@ TEST_F(CameraControl, ARotationGivenToTheBodyByOthersIsTurnedFurtherNotUndone) {
   EXPECT_NEAR(Heading(), spawn + 10.0f, 1e-3f);
 }
 
+// The lookup many canvases share must agree with a scene search as controllers come and go.
+TEST_F(CameraControl, FirstActiveIsTheLiveActiveControllerAScanWouldFind) {
+  EXPECT_EQ(FpsCameraController::FirstActive(), camera);
+  Entity* spare = CreateEntity("Spare view");
+  auto* second = spare->Add<FpsCameraController>();
+  EXPECT_EQ(FpsCameraController::FirstActive(), camera) << "the earlier one comes first";
+  camera->entity().SetActive(false);
+  EXPECT_EQ(FpsCameraController::FirstActive(), second);
+  EXPECT_EQ(FpsCameraController::FirstActive(), FindObjectOfType<FpsCameraController>());
+  Destroy(spare);
+  EXPECT_EQ(FpsCameraController::FirstActive(), nullptr) << "a destroyed one is never returned";
+  camera->entity().SetActive(true);
+  EXPECT_EQ(FpsCameraController::FirstActive(), camera);
+}
+
 }  // namespace
