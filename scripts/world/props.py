@@ -237,11 +237,12 @@ def lookout_tower(name, position, yaw, platform_height, material="wood", roof="r
                          obstacle=False))
     parts.append(box("Ladder", material, (0, h / 2, 2.4), (0.6, h, 0.08), rotation=(-8, 0, 0), collide=False,
                      obstacle=False))
+    # The posts stand tall enough that the eave stays above a level view from the deck.
     for x in (-2.1, 2.1):
         for z in (-2.1, 2.1):
-            parts.append(box("Roof Post", material, (x, h + 1.4, z), (0.14, 2.8, 0.14), collide=False,
+            parts.append(box("Roof Post", material, (x, h + 1.8, z), (0.14, 3.6, 0.14), collide=False,
                              obstacle=False))
-    parts.append(cone("Roof", roof, (0, h + 3.4, 0), (6.6, 1.6, 6.6), rotation=(0, 45, 0), segments=4,
+    parts.append(cone("Roof", roof, (0, h + 4.2, 0), (6.6, 1.6, 6.6), rotation=(0, 45, 0), segments=4,
                       collide=False, obstacle=False))
     return group(name, position, yaw, parts)
 
