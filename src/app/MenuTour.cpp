@@ -54,7 +54,10 @@ std::vector<MenuTour::Stop> MenuTour::Stops() {
       {"rewarded-video-end", {}, AtPath(kAdClose), kFramesToWatch},
       {"video-reward", {PressAt(kAdClose)}, Calling("CloseGreetingOrErrorPanel")},
       // The level panel of map 0 opens at once now that a map has been chosen.
-      {"loading", {Close("CloseGreetingOrErrorPanel"), Close("BackToHome"), Press("LevelsMenu"), Press("Play")}, {}},
+      {"loading",
+       {Close("CloseGreetingOrErrorPanel"), Close("CloseVideoPanel"), Close("BackToHome"), Press("LevelsMenu"),
+        Press("Play")},
+       {}},
   };
 }
 
