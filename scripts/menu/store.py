@@ -39,9 +39,10 @@ PORTRAIT_SIDE_Y = (350, -400)  # where the two halves' centres go in portrait
 PORTRAIT_TAB_SCALE = 1.2
 PORTRAIT_DIALOG_SCALE = 1.6
 SIDE_CENTRES = ((-300, 0), (290, 0))  # the left and right halves of a counter, from its centre
-PICTURE_SCALE = 7  # the catalogue's pictures are small; their holder scales them up
+PICTURE_SCALE = 1.7  # the holder fits the catalogue's pictures (weapon_pictures.py) to their frame
 BAR_BACK = "#07090da0"
 FRAME = "#0d0b09"
+PICTURE_BACKDROP = "#2b2621"  # a shade lighter than the panels, so the darker steels stand out
 
 
 def store(operation, argument=None):
@@ -76,12 +77,12 @@ def icon(name, entity_id, sprite, anchor, pos):
 
 
 def picture_frame(name, pos, size, picture_id):
-    """A dark frame holding a weapon picture, scaled up from the catalogue's small sprite."""
-    picture = node("Picture", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (64, 24)),
+    """A frame holding a weapon picture, scaled to it from the catalogue's sprite."""
+    picture = node("Picture", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (256, 96)),
                                image("#ffffff", raycastTarget=False)], id=picture_id)
     holder = node("Holder", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (0, 0))], [picture],
                   scale=[PICTURE_SCALE, PICTURE_SCALE, 1])
-    return box(name, pos, size, FRAME, [holder])
+    return box(name, pos, size, PICTURE_BACKDROP, [holder])
 
 
 def tab(name, caption, x, on_click):
