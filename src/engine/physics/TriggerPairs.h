@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/SortKeys.h"
+
 enum class TriggerChange { Enter, Stay, Exit };
 
 // The overlapping trigger pairs of the last step, as pairs of collider slots,
@@ -22,7 +24,7 @@ class TriggerPairs {
   // it is consumed (left empty with spare capacity). Visits (change, key) in key order.
   template <class Visit>
   void Update(std::vector<uint64_t>& found, Visit visit) {
-    std::sort(found.begin(), found.end());
+    SortKeys(found, scratch_);
     found.erase(std::unique(found.begin(), found.end()), found.end());
     size_t i = 0, j = 0;
     while (i < current_.size() || j < found.size()) {
@@ -53,4 +55,5 @@ class TriggerPairs {
 
  private:
   std::vector<uint64_t> current_;
+  std::vector<uint64_t> scratch_;
 };
