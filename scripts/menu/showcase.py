@@ -29,10 +29,13 @@ CAMERA_PITCH = 1.0
 CAMERA_YAW = 22.0                # a turn to the left, toward the sun
 PAGE_RIGHT = [14.0, 0.0, -6.0]   # the levels page: along the ridge
 PAGE_UP = [0.0, 4.0, 0.0]        # the store page: up to the rifle
-RIFLE_DISTANCE = 2.6             # far enough that the whole rifle shows in portrait too
+RIFLE_DISTANCE = 2.8             # far enough that the whole rifle shows in portrait too
 RIFLE_LIFT = 0.4                 # above the view's centre, clear of the buttons below it
 RIFLE_SCALE = 1.2
-RIFLE_CENTRE = 0.15              # the model's middle lies this far toward its muzzle from its grip
+RIFLE_CENTRE = 0.3               # the model's middle lies this far toward its muzzle from its origin
+RIFLE_YAW = CAMERA_YAW + 90      # broadside to the camera, so its parts line up as one rifle
+STAND_UNDER = [0.0, -0.085, 0.22]  # where the stand's cradle meets the stock, in the rifle's space
+STAND_HEIGHT = 3.0               # the post reaches down past the bottom of the view
 
 SUN_AT = [-327.379, 67.871, -219.583]
 # The sun's bright disc, then its glow and halo: see-through shells, each wider and fainter.
@@ -109,7 +112,30 @@ def rifle_model():
                                 for c in CONFIGS],
                   "m_materials": ["materials/weapons/showcase/%s.json" % file for file, _, _ in COLOURS]}
     return node("Showcase Rifle", [controller], [node("Model", [], body + groups)], id="showcaseRifle",
-                position=rifle_place(), rotation=[0, CAMERA_YAW + 72, 3], scale=[RIFLE_SCALE] * 3)
+                position=rifle_place(), rotation=[0, RIFLE_YAW, 0], scale=[RIFLE_SCALE] * 3)
+
+
+def on_rifle(local):
+    """A point given in the rifle's own space (its length along z, the butt at +z), in the world."""
+    yaw = math.radians(RIFLE_YAW)
+    x, y, z = (c * RIFLE_SCALE for c in local)
+    at = rifle_place()
+    return [round(at[0] + x * math.cos(yaw) + z * math.sin(yaw), 3), round(at[1] + y, 3),
+            round(at[2] - x * math.sin(yaw) + z * math.cos(yaw), 3)]
+
+
+def rifle_stand():
+    """A post rising from below the view to a cradle under the stock: the rifle rests on it."""
+    top = STAND_UNDER[1]
+    return node("Rifle Stand", [], [
+        node("Cradle", [{"type": "MeshRenderer", "mesh": "box", "size": [0.14, 0.04, 0.09],
+                         "materials": ["materials/weapons/walnut.json"]}],
+             position=on_rifle([0, top - 0.02, STAND_UNDER[2]]), rotation=[0, RIFLE_YAW, 0]),
+        node("Post", [{"type": "MeshRenderer", "mesh": "box", "size": [0.05, STAND_HEIGHT, 0.05],
+                       "materials": ["materials/weapons/gunmetal.json"]}],
+             position=on_rifle([0, top - 0.04 - STAND_HEIGHT / 2 / RIFLE_SCALE, STAND_UNDER[2]]),
+             rotation=[0, RIFLE_YAW, 0]),
+    ])
 
 
 def rifle_place():
@@ -152,12 +178,12 @@ def dusk():
 def rifle_light():
     """A warm lamp beside the store's view: the scene's one sun is behind the rifle."""
     at = rifle_place()
-    return node("Rifle Light", [{"type": "Light", "lightType": "point", "color": "#ffe2c4", "intensity": 1.6,
-                                 "range": 6}], position=[at[0] + 0.6, at[1] + 1.2, at[2] + 2.2])
+    return node("Rifle Light", [{"type": "Light", "lightType": "point", "color": "#ffe2c4", "intensity": 2.0,
+                                 "range": 8}], position=[at[0] + 0.6, at[1] + 1.2, at[2] + 2.2])
 
 
 def backdrop():
-    return [camera(), dusk(), rifle_model(), rifle_light()]
+    return [camera(), dusk(), rifle_model(), rifle_stand(), rifle_light()]
 
 
 # --- the store page's controls -------------------------------------------------------------------
