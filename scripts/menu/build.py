@@ -34,9 +34,9 @@ sys.path.insert(0, HERE)
 
 from skyline import backdrop as painted_backdrop  # noqa: E402
 from widgets import (ACCENT, BODY_SIZE, BUTTON, CONTROL, CREAM, DANGER, GOLD, GOOD, INK, MUTED,  # noqa: E402
-                     PANEL_EDGE, SHADE, SMALL_SIZE, TITLE_SIZE, button, call, canvas, dialog, dialog_buttons, fill,
-                     icon_button, image, label, node, page, panel, portrait, primary_button, rect, sprite_image,
-                     text)
+                     PANEL_EDGE, PANEL_SOLID, SHADE, SMALL_SIZE, TITLE_SIZE, button, call, canvas, dialog,
+                     dialog_buttons, fill, icon_button, image, label, node, page, panel, portrait, primary_button,
+                     rect, sprite_image, text)
 
 
 def optional(name):
@@ -179,7 +179,7 @@ def kind_button(i, name, caption, operation):
 
 def browser():
     """One map at a time: arrows, title, lock banner, level counter, rewards, description, kinds."""
-    return panel("Browser", "", (590, 560), [
+    return panel("Browser", "", (590, 560), color=PANEL_SOLID, children=[
         icon_button("Previous", "<", (0, 1), (52, -50), [menu("PreviousMap")], id="previousMap"),
         icon_button("Next", ">", (1, 1), (-52, -50), [menu("NextMap")], id="nextMap"),
         label("Map Title", "", 36, (0.5, 1), (0.5, 1), (0, -50), (380, 56), ACCENT, id="mapTitle"),
@@ -233,7 +233,7 @@ def level_panel(k, title, levels):
 
 def chooser():
     """The map panel (one button per map) and each map's level panel, with Play under them."""
-    return panel("Chooser", "", (590, 560), [
+    return panel("Chooser", "", (590, 560), color=PANEL_SOLID, children=[
         node("Map Panel", [fill()], [
             label("Title", "MAPS", 30, (0.5, 1), (0.5, 1), (0, -40), (380, 46), ACCENT),
             node("Map Buttons", [rect((0, 1), (1, 1), (0, -30), (0, 380), (0.5, 1))],
