@@ -35,7 +35,7 @@ RIFLE_SCALE = 1.2
 RIFLE_CENTRE = 0.3               # the model's middle lies this far toward its muzzle from its origin
 RIFLE_YAW = CAMERA_YAW + 90      # broadside to the camera, so its parts line up as one rifle
 STAND_UNDER = [0.0, -0.085, 0.22]  # where the stand's cradle meets the stock, in the rifle's space
-STAND_HEIGHT = 3.0               # the post reaches down past the bottom of the view
+STAND_HEIGHT = 2.3               # past the bottom of the store's view, short of the top of home's
 
 SUN_AT = [-327.379, 67.871, -219.583]
 # The sun's bright disc, then its glow and halo: see-through shells, each wider and fainter.
