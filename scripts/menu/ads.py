@@ -3,6 +3,8 @@
     banner()                 an entity that shows an adaptive banner at the bottom while the
                              menu is up (and hides it as the menu goes)
     make_room(entity, id)    lets an entity near the bottom slide clear of that banner
+    splash(delay)            an entity that asks for the splash interstitial `delay` seconds
+                             after the start-up scene opens (once per run, as that scene is)
     free_cash_video(paid)    the trigger of the video offer's Watch button: a rewarded video
                              whose finished view raises the store's reward flag (IAPManager
                              pays its cash and shows its reward message) and then runs the
@@ -22,6 +24,10 @@ def banner():
     return {"name": "Menu Ads", "components": [
         _handler("Banner", "Enabled", BannerAction="Show", BannerType="Adaptive", BannerPosition="Bottom"),
         _handler("Banner", "Disabled", BannerAction="Hide")]}
+
+
+def splash(delay):
+    return {"name": "Splash Ad", "components": [_handler("InterstitialSplash", "Enabled", ActionDelay=delay)]}
 
 
 def make_room(entity, entity_id):

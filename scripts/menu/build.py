@@ -430,6 +430,14 @@ def title_card():
     return card
 
 
+# The start-up's timeline in game time, which stands still while a full-screen ad is up: the
+# title fades in, the splash ad is asked for once the networks have had time to fill it, and
+# the menu loads after it has closed, just after the loading screen covers the title.
+STARTUP_FADE_SECONDS = 0.5
+STARTUP_SPLASH_SECONDS = 0.8
+STARTUP_LOAD_SECONDS = 1.2
+
+
 def startup_scene():
     """Scene 0: the player's store opens first (the first-run wipe happens here), then the
     click and the music that live on across every load, then the hand-over to the menu."""
@@ -439,8 +447,11 @@ def startup_scene():
          "components": [{"type": "Camera", "fieldOfView": 60, "backgroundColor": INK}]},
         {"prefab": "prefabs/frontend/click_sound.json"},
         {"prefab": "prefabs/frontend/background_music.json"},
-        {"name": "StartUp", "components": [{"type": "StartUpHandOver", "loader": loader(), "sceneIndex": 1,
-                                            "titleCard": ref("titleCard"), "fadeSeconds": 0.5}]},
+        {"name": "StartUp", "components": [
+            {"type": "StartUpHandOver", "loader": loader(), "titleCard": ref("titleCard"),
+             "fadeSeconds": STARTUP_FADE_SECONDS, "coverSeconds": STARTUP_LOAD_SECONDS - 0.05},
+            {"type": "SceneLoader", "TargetSceneId": 1, "SceneLoadDelay": STARTUP_LOAD_SECONDS}]},
+    ] + ([MODULES["ads"].splash(STARTUP_SPLASH_SECONDS)] if MODULES["ads"] else []) + [
         title_card(),
         {"prefab": "prefabs/frontend/loading_canvas.json", "id": "loading"},
     ]}

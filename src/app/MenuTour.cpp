@@ -1,5 +1,7 @@
 #include "app/MenuTour.h"
 
+#include "game/ads/AdRuntime.h"
+
 namespace {
 
 MenuTour::Step Press(std::string operation) {
@@ -21,6 +23,10 @@ constexpr int kFramesToWatch = 3000;
 constexpr const char* kWatch = "Video Panel/Offer/Panel/Watch";
 constexpr const char* kAdSkip = "Ad Screen/Full Screen Ad/Skip";
 constexpr const char* kAdClose = "Ad Screen/Full Screen Ad/Close";
+// The start-up asks for its splash ad within a second or so of game time.
+constexpr int kFramesToTheSplash = 600;
+
+bool FullScreenAdUp() { return AdRuntime::Current().screen().current() != nullptr; }
 
 }  // namespace
 
@@ -76,6 +82,7 @@ void MenuTour::BeforeFrame() {
 }
 
 Routine MenuTour::Walk() {
+  co_await PictureTheSplash();
   const bool menuUp = co_await menu_.WaitFor(MenuIsUp, kFramesToReachTheMenu);
   if (!menuUp) {
     menu_.Log("tour: no menu came up");
@@ -89,6 +96,22 @@ Routine MenuTour::Walk() {
     co_await NextFrame{};
   }
   co_await NextFrame{};  // the last picture's frame is drawn and written
+}
+
+// The start-up's splash ad, pictured once its Close shows and then closed, so the menu loads.
+Routine MenuTour::PictureTheSplash() {
+  const bool up = co_await menu_.WaitFor(FullScreenAdUp, kFramesToTheSplash);
+  if (!up) {
+    menu_.Log("tour: no picture of splash-ad: no ad came up at start-up");
+    co_return;
+  }
+  const bool closable = co_await menu_.WaitFor([] { return FindShown(AtPath(kAdClose)) != nullptr; }, kFramesToWatch);
+  pictures_.Take("splash-ad");
+  co_await NextFrame{};
+  if (closable) {
+    const bool closed = co_await menu_.PressIfShown(AtPath(kAdClose), kFramesToShow);
+    if (!closed) menu_.Log("tour: the splash ad's Close could not be pressed");
+  }
 }
 
 BasicRoutine<bool> MenuTour::Visit(const Stop& stop) {

@@ -12,7 +12,8 @@ class Display;
 
 // `--tour DIR`: walks the menu from the start-up scene with the menu's own buttons and
 // keys, and writes a picture of every page, panel and dialog once it has come to rest:
-// DIR/NN-<what it shows>.png. A stop whose control is missing is logged and skipped.
+// DIR/NN-<what it shows>.png. A stop whose control is missing is logged and skipped. It
+// begins with the start-up's splash ad, pictured and closed.
 class MenuTour {
  public:
   // One stop: the presses and keys that bring it up from the stop before, then its picture
@@ -39,6 +40,7 @@ class MenuTour {
 
  private:
   Routine Walk();
+  Routine PictureTheSplash();
   BasicRoutine<bool> Visit(const Stop& stop);
 
   InjectedPlayer hands_;

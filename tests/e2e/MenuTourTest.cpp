@@ -32,7 +32,7 @@ TEST_F(Program, TourWritesAPictureOfEachPageAtTheSizeAsked) {
   }
   std::sort(names.begin(), names.end());
   ASSERT_FALSE(names.empty());
-  EXPECT_EQ(names.front(), "00-home.png");
+  EXPECT_EQ(names.front(), "00-splash-ad.png") << "the start-up's splash ad comes first";
   EXPECT_EQ(run.output.find("tour: no picture"), std::string::npos) << "every stop of the menu is there\n"
                                                                     << run.output;
   for (const char* what : {"exit-panel", "levels-map-0", "options", "store-sniper-rifles", "upgrades",

@@ -7,18 +7,20 @@
 
 void StartUpHandOver::Reflect(TypeBuilder<StartUpHandOver>& t) {
   t.Field("loader", &StartUpHandOver::loader)
-      .Field("sceneIndex", &StartUpHandOver::sceneIndex, {0, 1000})
       .Field("titleCard", &StartUpHandOver::titleCard)
-      .Field("fadeSeconds", &StartUpHandOver::fadeSeconds, {0.0f, 10.0f});
+      .Field("fadeSeconds", &StartUpHandOver::fadeSeconds, {0.0f, 10.0f})
+      .Field("coverSeconds", &StartUpHandOver::coverSeconds, {0.0f, 60.0f});
 }
 
-void StartUpHandOver::Start() { StartRoutine(FadeInAndHandOver()); }
+void StartUpHandOver::Start() { StartRoutine(FadeInAndCover()); }
 
-Routine StartUpHandOver::FadeInAndHandOver() {
-  for (float shown = 0.0f; titleCard && shown < fadeSeconds; shown += Time::deltaTime()) {
+Routine StartUpHandOver::FadeInAndCover() {
+  float shown = 0.0f;
+  for (; titleCard && shown < fadeSeconds; shown += Time::deltaTime()) {
     titleCard->SetAlpha(shown / fadeSeconds);
     co_await NextFrame{};
   }
   if (titleCard) titleCard->SetAlpha(1.0f);
-  co_await loader.Loading(sceneIndex);
+  co_await WaitSeconds{std::max(0.0f, coverSeconds - shown)};
+  loader.SetLoadingCanvas(true);
 }

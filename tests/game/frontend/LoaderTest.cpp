@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveManager.h"
+#include "game/ads/AdRuntime.h"
 #include "game/frontend/Loader.h"
 
 namespace {
@@ -34,12 +35,19 @@ class SceneLoading : public FrontendFixture {
     Entity* canvas = FindEntity("Loading Canvas");
     return canvas && canvas->Get<Canvas>()->enabled();
   }
+  static void UseAds(const std::string& settings, bool off) {
+    platform::adsim::AdSimSettings sim;
+    EXPECT_FALSE(sim.Apply(settings));
+    AdRuntime::Current().Configure(sim, off);
+  }
 };
 
-// The start-up scene opens the player's store before anything else, fades its title in
-// and hands over; time stands still from the start of the load to the menu's first frame.
-TEST_F(SceneLoading, StartUpHandsOverToTheMenuAndTheMenuStartsTimeAgain) {
+// The start-up scene opens the player's store before anything else, fades its title in,
+// covers it with the loading screen and loads the menu once.
+TEST_F(SceneLoading, StartUpFadesCoversAndLoadsTheMenuOnce) {
+  UseAds("", true);
   ASSERT_TRUE(SceneManager::LoadScene(0));
+  const int64_t activations = SceneManager::activationCount();
   const SaveManager* store = FindObjectOfType<SaveManager>();
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->entity().scene().name, "startup");
@@ -48,12 +56,27 @@ TEST_F(SceneLoading, StartUpHandsOverToTheMenuAndTheMenuStartsTimeAgain) {
   engine.Step(0.1f, false);
   EXPECT_GT(title->alpha, 0.0f);
   EXPECT_LT(title->alpha, 1.0f);
+  ASSERT_TRUE(StepUntil([&] { return LoadingCanvasShown(); }));
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "startup");
+  EXPECT_EQ(title->alpha, 1.0f);
   ASSERT_TRUE(StepUntilScene("menu"));
-  EXPECT_EQ(Time::timeScale(), 0.0f);
-  engine.Step(1.0f / 60.0f, false);
+  for (int i = 0; i < 30; ++i) engine.Step(1.0f / 60.0f, false);
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+  EXPECT_EQ(SceneManager::activationCount(), activations + 1);
   EXPECT_FALSE(LoadingCanvasShown());
   EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// The splash ad comes up during the start-up and the menu waits behind it until it closes.
+TEST_F(SceneLoading, StartUpsSplashAdHoldsTheMenuUntilClosed) {
+  UseAds("fill=1,latency=0,fail=0,seed=1", false);
+  ASSERT_TRUE(SceneManager::LoadScene(0));
+  platform::adsim::AdScreen& screen = AdRuntime::Current().screen();
+  ASSERT_TRUE(StepUntil([&] { return screen.current() != nullptr; }));
+  for (int i = 0; i < 300; ++i) engine.Step(1.0f / 60.0f, false);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "startup");
+  screen.Close();
+  EXPECT_TRUE(StepUntilScene("menu"));
 }
 
 // A loader on a bare screen of its own, run by a component of a scene on the fixtures'
