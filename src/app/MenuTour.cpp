@@ -1,5 +1,7 @@
 #include "app/MenuTour.h"
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/ads/AdRuntime.h"
 
 namespace {
@@ -23,10 +25,8 @@ constexpr int kFramesToWatch = 3000;
 constexpr const char* kWatch = "Video Panel/Offer/Panel/Watch";
 constexpr const char* kAdSkip = "Ad Screen/Full Screen Ad/Skip";
 constexpr const char* kAdClose = "Ad Screen/Full Screen Ad/Close";
-// The start-up asks for its splash ad within a second or so of game time.
-constexpr int kFramesToTheSplash = 600;
-
 bool FullScreenAdUp() { return AdRuntime::Current().screen().current() != nullptr; }
+bool StartUpOver() { return SceneManager::GetActiveScene().buildIndex != 0; }
 
 }  // namespace
 
@@ -100,8 +100,9 @@ Routine MenuTour::Walk() {
 
 // The start-up's splash ad, pictured once its Close shows and then closed, so the menu loads.
 Routine MenuTour::PictureTheSplash() {
-  const bool up = co_await menu_.WaitFor(FullScreenAdUp, kFramesToTheSplash);
-  if (!up) {
+  // The start-up asks for it within a second of game time, before it hands over.
+  const bool up = co_await menu_.WaitFor([] { return FullScreenAdUp() || StartUpOver(); }, kFramesToReachTheMenu);
+  if (!up || !FullScreenAdUp()) {
     menu_.Log("tour: no picture of splash-ad: no ad came up at start-up");
     co_return;
   }
