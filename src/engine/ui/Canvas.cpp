@@ -168,9 +168,10 @@ void Canvas::Visit(Entity& e, const Inherited& from, bool isRoot) {
   for (Entity* child : e.children()) Visit(*child, here, false);
 }
 
-glm::mat4 Canvas::CanvasToWorld() const {
-  const auto* rect = Get<RectTransform>();
-  const glm::vec2 pivot = rect ? rect->pivot : glm::vec2(0.5f);
+glm::mat4 Canvas::CanvasToWorld() const { return CanvasToWorld(Get<RectTransform>()); }
+
+glm::mat4 Canvas::CanvasToWorld(const RectTransform* rootRect) const {
+  const glm::vec2 pivot = rootRect ? rootRect->pivot : glm::vec2(0.5f);
   return glm::translate(transform().LocalToWorldMatrix(), glm::vec3(-pivot * size_, 0.0f));
 }
 
@@ -208,7 +209,7 @@ void Canvas::BuildDrawList() {
   drawList_.Clear();
   drawList_.sortOrder = sortingOrder;
   drawList_.worldSpace = renderMode == RenderMode::WorldSpace;
-  drawList_.model = drawList_.worldSpace ? CanvasToWorld() : glm::mat4(1.0f);
+  drawList_.model = drawList_.worldSpace ? CanvasToWorld(rootRect_) : glm::mat4(1.0f);
   for (const UiNode& n : nodes_) {
     if (!n.graphic || !n.graphic->isActiveAndEnabled() || n.alpha <= 0.0f) continue;
     glm::vec4 color = n.graphic->color * n.graphic->tint();

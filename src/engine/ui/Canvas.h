@@ -89,6 +89,7 @@ class Canvas : public UiComponent {
   void OnDisable() override;
 
   void Layout();
+  // Draws what the last Layout placed (its nodes and root rect).
   void BuildDrawList();
   const UiDrawList& drawList() const { return drawList_; }
   const std::vector<UiNode>& nodes() const { return nodes_; }
@@ -110,6 +111,8 @@ class Canvas : public UiComponent {
   static void ForceUpdateCanvases();
 
  private:
+  // With the root rect already in hand (the last layout found it).
+  glm::mat4 CanvasToWorld(const RectTransform* rootRect) const;
   struct Inherited {
     UiRect rect;
     UiFrame frame;
