@@ -132,6 +132,11 @@ def grown(n):
     return portrait(n, PORTRAIT_SCALE, anchoredPosition=[x * PORTRAIT_SCALE, y * PORTRAIT_SCALE])
 
 
+def clear_of_banner(widget, entity_id):
+    """A widget near the bottom edge that slides up clear of the menu's bottom banner."""
+    return MODULES["ads"].make_room(widget, entity_id) if MODULES["ads"] else widget
+
+
 def banner_room(widgets):
     """What sits along the bottom of Home slides up clear of the menu's bottom banner."""
     if not MODULES["ads"]:
@@ -139,7 +144,7 @@ def banner_room(widgets):
     bottom = {"Rate Us", "More Games", "Privacy", "Quit Hint", "Options Slot"}
     for w in widgets:
         if w["name"] in bottom:
-            MODULES["ads"].make_room(w, "bannerRoom" + w["name"].replace(" ", ""))
+            clear_of_banner(w, "bannerRoom" + w["name"].replace(" ", ""))
     return widgets
 
 
@@ -308,7 +313,7 @@ def store():
                                                     [menu("BackToHome")]))
     if m["showcase"]:
         # First, so the store's own panels cover the rifle's buttons while they are open.
-        stored["children"].insert(0, m["showcase"].showcase_controls())
+        stored["children"].insert(0, clear_of_banner(m["showcase"].showcase_controls(), "bannerRoomShowcase"))
     return stored
 
 

@@ -1,6 +1,11 @@
 // The menu's ad triggers: a bottom banner with the controls along Home's bottom edge moved
 // clear of it, and the free-reward offer's video paying the store's cash reward.
+#include <string>
+#include <vector>
+
 #include "MenuScene.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdHandler.h"
@@ -25,6 +30,12 @@ class MenuAds : public MenuScene {
     screen().Close();
     for (int i = 0; i < 3; ++i) Step();
   }
+  // The buttons under `e` whose lower edge dips into the bottom banner (screen pixels, y up).
+  void CollectCovered(Entity* e, const std::string& path, float bannerTop, std::vector<std::string>& out) {
+    if (!e->activeInHierarchy()) return;
+    if (e->Get<Button>() && e->Get<RectTransform>()->screenRect().min.y < bannerTop - 0.5f) out.push_back(path);
+    for (Entity* child : e->children()) CollectCovered(child, path + "/" + child->name, bannerTop, out);
+  }
   static constexpr const char* kWatch = "Video Panel/Offer/Panel/Watch";
 };
 
@@ -37,6 +48,24 @@ TEST_F(MenuAds, ABottomBannerShowsAndTheBottomControlsMoveClearOfIt) {
   for (int i = 0; i < 30; ++i) Step();
   auto* privacy = At("Pages/Home/Privacy")->Get<RectTransform>();
   EXPECT_GT(privacy->anchoredPosition.y, 40.0f);  // up from its rest at 40
+}
+
+// Home's buttons and the store's rifle showcase rows stay pressable above the banner, in
+// landscape and in portrait, where the banner is tallest against the rows.
+TEST_F(MenuAds, NoButtonOfHomeOrTheShowcaseSitsUnderTheBanner) {
+  for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{720, 1280}}) {
+    engine.System<RenderSystem>().SetHeadlessScreenSize(size);
+    Open();
+    for (int i = 0; i < 30; ++i) Step();
+    ASSERT_FALSE(screen().banners().empty());
+    const float bannerTop = screen().height() - screen().banners().front().y;
+    std::vector<std::string> covered;
+    CollectCovered(At("Pages/Home"), "Pages/Home", bannerTop, covered);
+    Press("Pages/Home/Store");
+    for (int i = 0; i < 60; ++i) Step();  // the store page slid into view
+    CollectCovered(At("Pages/Store/Showcase"), "Pages/Store/Showcase", bannerTop, covered);
+    for (const std::string& path : covered) ADD_FAILURE() << size.x << "x" << size.y << ": " << path;
+  }
 }
 
 TEST_F(MenuAds, TheFreeRewardVideoPaysTheStoresCashOnlyWhenWatched) {
