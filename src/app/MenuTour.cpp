@@ -1,5 +1,6 @@
 #include "app/MenuTour.h"
 
+#include "app/MissionView.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/ads/AdRuntime.h"
@@ -25,7 +26,15 @@ constexpr int kFramesToWatch = 3000;
 constexpr const char* kWatch = "Video Panel/Offer/Panel/Watch";
 constexpr const char* kAdSkip = "Ad Screen/Full Screen Ad/Skip";
 constexpr const char* kAdClose = "Ad Screen/Full Screen Ad/Close";
+constexpr int kFramesForTheControls = 30;
+
 bool FullScreenAdUp() { return AdRuntime::Current().screen().current() != nullptr; }
+bool BannerShown() {
+  for (const auto& banner : AdRuntime::Current().screen().banners()) {
+    if (banner.visible) return true;
+  }
+  return false;
+}
 bool StartUpOver() { return SceneManager::GetActiveScene().buildIndex != 0; }
 
 }  // namespace
@@ -95,6 +104,7 @@ Routine MenuTour::Walk() {
     pictures_.Take(stop.picture);
     co_await NextFrame{};
   }
+  co_await PictureThePausedMission();
   co_await NextFrame{};  // the last picture's frame is drawn and written
 }
 
@@ -113,6 +123,37 @@ Routine MenuTour::PictureTheSplash() {
     const bool closed = co_await menu_.PressIfShown(AtPath(kAdClose), kFramesToShow);
     if (!closed) menu_.Log("tour: the splash ad's Close could not be pressed");
   }
+}
+
+// The mission Play opened: its opening skipped with the key, paused with the back key (the
+// pause button cannot be pressed while mouse look holds the pointer) and the pause panel
+// with its top banner pictured, then back to the menu by Main Menu.
+Routine MenuTour::PictureThePausedMission() {
+  const bool inMission = co_await menu_.WaitFor([] { return LookAtMission().inMission; }, kFramesToReachTheMenu);
+  if (!inMission) {
+    menu_.Log("tour: no picture of pause-top-banner: no mission came up");
+    co_return;
+  }
+  co_await menu_.Tap(KeyCode::Space);
+  const bool playing = co_await menu_.WaitFor([] { return LookAtMission().playing; }, kFramesToReachTheMenu);
+  if (!playing) {
+    menu_.Log("tour: no picture of pause-top-banner: the opening did not end");
+    co_return;
+  }
+  // The pause key is read by the on-screen controls once they have been up a frame or two.
+  for (int frame = 0; frame < kFramesForTheControls; ++frame) co_await NextFrame{};
+  co_await menu_.Tap(KeyCode::Escape);
+  const bool paused = co_await menu_.WaitFor([] { return FindShown(Calling("LevelResume")) != nullptr; }, kFramesToWatch);
+  const bool banner = co_await menu_.WaitFor(BannerShown, kFramesToWatch);
+  if (!paused || !banner) {
+    menu_.Log(std::string("tour: no picture of pause-top-banner: ") + (paused ? "no banner" : "no pause panel"));
+    co_return;
+  }
+  co_await menu_.Settle();
+  pictures_.Take("pause-top-banner");
+  co_await NextFrame{};
+  const bool left = co_await menu_.PressIfShown(Calling("MainMenu"), kFramesToWatch);
+  if (!left) menu_.Log("tour: the pause panel's Main Menu could not be pressed");
 }
 
 BasicRoutine<bool> MenuTour::Visit(const Stop& stop) {

@@ -13,7 +13,8 @@ class Display;
 // `--tour DIR`: walks the menu from the start-up scene with the menu's own buttons and
 // keys, and writes a picture of every page, panel and dialog once it has come to rest:
 // DIR/NN-<what it shows>.png. A stop whose control is missing is logged and skipped. It
-// begins with the start-up's splash ad, pictured and closed.
+// begins with the start-up's splash ad, pictured and closed, and ends in the mission Play
+// opens, on its pause panel with the top banner, so every kind of ad is among the pictures.
 class MenuTour {
  public:
   // One stop: the presses and keys that bring it up from the stop before, then its picture
@@ -41,6 +42,7 @@ class MenuTour {
  private:
   Routine Walk();
   Routine PictureTheSplash();
+  Routine PictureThePausedMission();
   BasicRoutine<bool> Visit(const Stop& stop);
 
   InjectedPlayer hands_;
