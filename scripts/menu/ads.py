@@ -2,7 +2,9 @@
 
     banner()                 an entity that shows an adaptive banner at the bottom while the
                              menu is up (and hides it as the menu goes)
-    make_room(entity, id)    lets an entity near the bottom slide clear of that banner
+    make_room(entity, id, squeeze=False)
+                             lets an entity near the bottom slide clear of that banner (with
+                             squeeze, a panel too tall to move shrinks up from its bottom instead)
     splash(delay)            an entity that asks for the splash interstitial `delay` seconds
                              after the start-up scene opens (once per run, as that scene is)
     free_cash_video(paid)    the trigger of the video offer's Watch button: a rewarded video
@@ -30,11 +32,11 @@ def splash(delay):
     return {"name": "Splash Ad", "components": [_handler("InterstitialSplash", "Enabled", ActionDelay=delay)]}
 
 
-def make_room(entity, entity_id):
+def make_room(entity, entity_id, squeeze=False):
     # The controls jump clear rather than slide: a banner that arrives late must not leave a
     # button moving under the player's finger.
     entity["id"] = entity_id
-    entity["components"] += [{"type": "BannerPanelAnimator", "slideSeconds": 0},
+    entity["components"] += [{"type": "BannerPanelAnimator", "slideSeconds": 0, "squeeze": squeeze},
                              {"type": "AffectedByBanner", "myAnimator": {"ref": entity_id}}]
     return entity
 

@@ -132,9 +132,18 @@ def grown(n):
     return portrait(n, PORTRAIT_SCALE, anchoredPosition=[x * PORTRAIT_SCALE, y * PORTRAIT_SCALE])
 
 
-def clear_of_banner(widget, entity_id):
-    """A widget near the bottom edge that slides up clear of the menu's bottom banner."""
-    return MODULES["ads"].make_room(widget, entity_id) if MODULES["ads"] else widget
+def clear_of_banner(widget, entity_id, squeeze=False):
+    """A widget near the bottom edge that slides up clear of the menu's bottom banner; a panel
+    with no room above it to move into squeezes up instead."""
+    return MODULES["ads"].make_room(widget, entity_id, squeeze) if MODULES["ads"] else widget
+
+
+def squeeze_panels(root, ids):
+    """The panels under `root` with these ids squeeze clear of the banner."""
+    if root.get("id") in ids:
+        clear_of_banner(root, root["id"], squeeze=True)
+    for child in root.get("children", []):
+        squeeze_panels(child, ids)
 
 
 def banner_room(widgets):
@@ -257,9 +266,9 @@ def levels():
                        "MiddleLeft", (0, 0.5)),
                  PORTRAIT_SLOT_SCALE, anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 0.5],
                  anchoredPosition=[0, -170], sizeDelta=[440, 60]),  # about the text's width: centred
-        portrait(browser(), PORTRAIT_PANEL_SCALE, anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1],
+        portrait(clear_of_banner(browser(), "levelBrowser", squeeze=True), PORTRAIT_PANEL_SCALE, anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1],
                  anchoredPosition=[0, -240]),
-        portrait(chooser(), PORTRAIT_PANEL_SCALE, anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0],
+        portrait(clear_of_banner(chooser(), "levelChooser", squeeze=True), PORTRAIT_PANEL_SCALE, anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0],
                  anchoredPosition=[0, 30]),
         node("Level Outline", [rect((0, 0), (1, 1), (0, 0), (12, 12)), image(ACCENT, raycastTarget=False)],
              id="levelOutline", active=False),
@@ -303,6 +312,7 @@ def store():
         root = m["store"].store_page()
         root["components"] = [c for c in root.get("components", []) if c["type"] != "RectTransform"]
         root["components"].insert(0, rect((0, 1), (1, 2)))
+        squeeze_panels(root, {"weaponPanel", "weaponUpgradePanel", "suppliesPanel"})
         stored = root
     else:
         stored = page("Store", (0, 1), (1, 2), [

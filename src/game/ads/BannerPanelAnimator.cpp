@@ -1,16 +1,19 @@
 #include "game/ads/BannerPanelAnimator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdRuntime.h"
 
 void BannerPanelAnimator::Reflect(TypeBuilder<BannerPanelAnimator>& t) {
   t.Field("bannerRoom", &BannerPanelAnimator::bannerRoom, FieldRange{0.0, 1000.0})
-      .Field("slideSeconds", &BannerPanelAnimator::slideSeconds, FieldRange{0.0, 10.0});
+      .Field("slideSeconds", &BannerPanelAnimator::slideSeconds, FieldRange{0.0, 10.0})
+      .Field("squeeze", &BannerPanelAnimator::squeeze);
 }
 
 void BannerPanelAnimator::Awake() {
@@ -53,6 +56,7 @@ void BannerPanelAnimator::Update() {
   // Another placement of the panel (a portrait layout) was applied without the offset.
   if (rect_ && rect_->anchoredPosition != lastWritten_) {
     applied_ = glm::vec2(0);
+    appliedFactor_ = 1;
     Place();
   }
   if (offset_ == target_) return;
@@ -67,7 +71,27 @@ void BannerPanelAnimator::Update() {
 // The offset is added to wherever the panel is placed, so other placements keep working.
 void BannerPanelAnimator::Place() {
   if (!rect_) return;
-  rect_->anchoredPosition += offset_ - applied_;
-  applied_ = offset_;
+  const glm::vec2 shift = squeeze ? SqueezeShift() : offset_;
+  rect_->anchoredPosition += shift - applied_;
+  applied_ = shift;
   lastWritten_ = rect_->anchoredPosition;
+  if (!squeeze) return;
+  const float factor = SqueezeFactor();
+  Transform& transform = entity().transform();
+  const glm::vec3 scale = transform.LocalScale();
+  transform.SetLocalScale({scale.x / appliedFactor_ * factor, scale.y / appliedFactor_ * factor, scale.z});
+  appliedFactor_ = factor;
+}
+
+// The panel's height in its parent's units loses the room taken.
+float BannerPanelAnimator::SqueezeFactor() const {
+  const float height = rect_->localRect().height() * entity().transform().LocalScale().y / appliedFactor_;
+  if (height <= 0) return 1;
+  return std::max(0.1f, (height - std::abs(offset_.y)) / height);
+}
+
+// Scaling happens about the pivot: this shift keeps the edge away from the banner where it was.
+glm::vec2 BannerPanelAnimator::SqueezeShift() const {
+  const float room = std::abs(offset_.y);
+  return {0, offset_.y > 0 ? (1 - rect_->pivot.y) * room : -rect_->pivot.y * room};
 }

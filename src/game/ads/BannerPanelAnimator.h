@@ -13,11 +13,13 @@ class RectTransform;
 // "BottomBannerShow" and "BottomBannerHide", that slide the panel down clear of a top
 // banner, up clear of a bottom one, or back to where it rests. The room is the banner's
 // height on screen (else `bannerRoom` canvas units), and the slide runs on wall time, so
-// a panel of a frozen world (the pause panel) still moves.
+// a panel of a frozen world (the pause panel) still moves. A panel too tall to move
+// (`squeeze`) instead shrinks about its far edge by the same room, so that edge stays put.
 class BannerPanelAnimator : public Component {
  public:
   float bannerRoom = 60;
   float slideSeconds = 0.25f;
+  bool squeeze = false;
 
   static void Reflect(TypeBuilder<BannerPanelAnimator>& t);
 
@@ -33,11 +35,14 @@ class BannerPanelAnimator : public Component {
   float RoomInCanvasUnits() const;
   void AimAtState();
   void Place();
+  float SqueezeFactor() const;
+  glm::vec2 SqueezeShift() const;
 
   RectTransform* rect_ = nullptr;
   glm::vec2 applied_{0};      // the offset now added to the panel's placement
   glm::vec2 lastWritten_{0};  // the position this controller last left the panel at
-  glm::vec2 offset_{0};
+  float appliedFactor_ = 1;   // the share of the panel's own scale this controller took away
+  glm::vec2 offset_{0};       // the room taken: up for a bottom banner, down for a top one
   glm::vec2 target_{0};
   std::string state_ = "TopBannerHide";
 };

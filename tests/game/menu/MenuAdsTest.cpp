@@ -50,9 +50,9 @@ TEST_F(MenuAds, ABottomBannerShowsAndTheBottomControlsMoveClearOfIt) {
   EXPECT_GT(privacy->anchoredPosition.y, 40.0f);  // up from its rest at 40
 }
 
-// Home's buttons and the store's rifle showcase rows stay pressable above the banner, in
-// landscape and in portrait, where the banner is tallest against the rows.
-TEST_F(MenuAds, NoButtonOfHomeOrTheShowcaseSitsUnderTheBanner) {
+// Every page's buttons (Home, the store's showcase rows and upgrade panel, the level page)
+// stay pressable above the banner, in landscape and in portrait.
+TEST_F(MenuAds, NoButtonOfTheShownPageSitsUnderTheBanner) {
   for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{720, 1280}}) {
     engine.System<RenderSystem>().SetHeadlessScreenSize(size);
     Open();
@@ -64,6 +64,15 @@ TEST_F(MenuAds, NoButtonOfHomeOrTheShowcaseSitsUnderTheBanner) {
     Press("Pages/Home/Store");
     for (int i = 0; i < 60; ++i) Step();  // the store page slid into view
     CollectCovered(At("Pages/Store/Showcase"), "Pages/Store/Showcase", bannerTop, covered);
+    Press("Pages/Store/Tabs/Upgrades");
+    for (int i = 0; i < 3; ++i) Step();
+    CollectCovered(At("Pages/Store"), "Pages/Store", bannerTop, covered);
+    Press("Pages/Store/Back");
+    for (int i = 0; i < 60; ++i) Step();
+    Press("Pages/Home/Play");
+    Press(std::string(kChooser) + "Map Panel/Map Buttons/Map 0");
+    for (int i = 0; i < 60; ++i) Step();  // the level page slid into view
+    CollectCovered(At("Pages/Levels"), "Pages/Levels", bannerTop, covered);
     for (const std::string& path : covered) ADD_FAILURE() << size.x << "x" << size.y << ": " << path;
   }
 }
