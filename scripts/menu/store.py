@@ -338,7 +338,7 @@ def store_page():
         label("Heading", "ARMORY", 40, (0.5, 1), (0.5, 1), (0, -50), (600, 60), ACCENT),
         tabs(),
         label("Welcome", "Rifles for the mission, upgrades for the rifles you carry, supplies for the field.",
-              BODY_SIZE, (0.5, 1), (0.5, 1), (0, -420), (1000, 40), MUTED),
+              BODY_SIZE, (0.5, 1), (0.5, 1), (0, -200), (1000, 40), MUTED),
         upgrade_panel(),
         weapon_panel(),
         supplies_panel(),
