@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/LoadWait.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -145,8 +146,10 @@ Routine MenuHands::Settle(int frameBudget) {
 }
 
 BasicRoutine<bool> MenuHands::WaitFor(std::function<bool()> condition, int frameBudget) {
-  for (int frame = 0; frame < frameBudget; ++frame) {
+  LoadWait loadWait;
+  for (int frame = 0; frame < frameBudget;) {
     if (condition()) co_return true;
+    if (!loadWait.Holds()) ++frame;
     co_await NextFrame{};
   }
   co_return condition();

@@ -51,7 +51,8 @@ class MenuHands {
   Routine Tap(KeyCode key);
   // Waits until the menu's buttons stop moving (a page slide has ended) or the budget runs out.
   Routine Settle(int frameBudget = kFramesToSettle);
-  // Waits until the condition holds; false when the budget runs out first.
+  // Waits until the condition holds; false when the budget runs out first. Frames while a
+  // scene loads in the background do not count (a slow machine takes longer).
   BasicRoutine<bool> WaitFor(std::function<bool()> condition, int frameBudget);
   void Log(const std::string& line) const { log_(line); }
 

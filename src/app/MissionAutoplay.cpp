@@ -61,6 +61,7 @@ void MissionAutoplay::BeforeFrame() {
     return;
   }
   const MissionView view = LookAtMission();
+  if (BetweenScenes()) return;
   ++framesInPhase_;
   switch (phase_) {
     case Phase::OutsideMission:
@@ -81,6 +82,10 @@ void MissionAutoplay::BeforeFrame() {
     case Phase::Ending: Ending(view); break;
     case Phase::Leaving: Leaving(view); break;
   }
+}
+
+bool MissionAutoplay::BetweenScenes() {
+  return (phase_ == Phase::Leaving || phase_ == Phase::OutsideMission) && loadWait_.Holds();
 }
 
 void MissionAutoplay::Begin(const MissionView& view) {
@@ -381,7 +386,9 @@ void MissionAutoplay::OutsideMission() {
     return;
   }
   if (framesInPhase_ > kFramesToFindAMission) {
-    settings_.print("autoplay: Play was pressed but no mission started");
+    settings_.print(loadWait_.ranOut() ? "autoplay: Play was pressed but the mission's load ran past " +
+                                             std::to_string(LoadWait::kLongestLoad.count()) + " s"
+                                       : "autoplay: Play was pressed but no mission started");
     allEnded_ = false;
     finished_ = true;
   }

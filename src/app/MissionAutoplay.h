@@ -6,6 +6,7 @@
 #include "app/AdWatcher.h"
 #include "app/CommandLine.h"
 #include "app/InjectedPlayer.h"
+#include "app/LoadWait.h"
 #include "app/LookSteering.h"
 #include "app/MenuAutoplay.h"
 #include "app/MissionLine.h"
@@ -48,6 +49,8 @@ class MissionAutoplay {
   void Ending(const MissionView& view);
   void Leaving(const MissionView& view);
   void OutsideMission();
+  // Between the menu and a mission while the next scene loads: nothing to press, no frame counted.
+  bool BetweenScenes();
 
   void Win(const MissionView& view);
   void ShootHuman(const MissionView& view);
@@ -69,6 +72,7 @@ class MissionAutoplay {
   MomentPictures pictures_;
   AdWatcher ads_;
   MenuAutoplay menu_;
+  LoadWait loadWait_;
   bool offerConsidered_ = false;
   bool onMenu_ = false;  // a stay on the menu has begun
   Phase phase_ = Phase::OutsideMission;

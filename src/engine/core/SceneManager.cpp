@@ -210,6 +210,7 @@ Scene& SceneManager::CreateScene(std::string name) { return State().CreateEmpty(
 bool SceneManager::LoadScene(int buildIndex) { return State().Load(buildIndex); }
 bool SceneManager::LoadScene(std::string_view name) { return State().Load(name); }
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) { return State().LoadAsync(buildIndex); }
+bool SceneManager::loadingInBackground() { return State().LoadingInBackground(); }
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(State().BuildList().size()); }
 int64_t SceneManager::activationCount() { return State().activations(); }
 std::string SceneManager::ScenePathByBuildIndex(int buildIndex) {

@@ -41,6 +41,8 @@ class SceneManager {
   static bool LoadScene(int buildIndex);
   static bool LoadScene(std::string_view name);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+  // True while a background load has not yet been activated (or given up).
+  static bool loadingInBackground();
   static int sceneCountInBuildSettings();
   // How many times a scene has become the active one in this engine (a load, or a fresh scene).
   static int64_t activationCount();

@@ -29,6 +29,7 @@ class SceneManagerState {
   bool Load(int buildIndex);
   bool Load(std::string_view name);
   std::shared_ptr<AsyncOperation> LoadAsync(int buildIndex);
+  bool LoadingInBackground() const { return !background_.empty(); }
   const std::vector<std::string>& BuildList();
   void AddPreparer(SceneManager::Preparer preparer) { preparers_.push_back(std::move(preparer)); }
   // At the end of a frame: finished background loads, then a pending scene change.
