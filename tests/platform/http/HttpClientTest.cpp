@@ -12,7 +12,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const Response& Await(const std::shared_ptr<const Transfer>& transfer) {
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
   while (!transfer->done() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
   EXPECT_TRUE(transfer->done());
   return transfer->response();
@@ -22,7 +22,9 @@ class HttpClientTest : public ::testing::Test {
  protected:
   LocalHttpServer server;
   HttpClient client;
-  Limits limits{.connectTimeout = 1000ms, .totalTimeout = 300ms, .maxBytes = 1000, .maxRedirects = 2};
+  // Generous enough for a loaded machine; the timeout case has a short limit of its own.
+  Limits limits{.connectTimeout = 10s, .totalTimeout = 20s, .maxBytes = 1000, .maxRedirects = 2};
+  Limits impatient{.connectTimeout = 10s, .totalTimeout = 300ms, .maxBytes = 1000, .maxRedirects = 2};
 };
 
 TEST_F(HttpClientTest, GetsWholeBodiesAsTextAndBytes) {
@@ -40,7 +42,7 @@ TEST_F(HttpClientTest, GetsWholeBodiesAsTextAndBytes) {
 TEST_F(HttpClientTest, EveryFaultEndsAsAFailureWithAReason) {
   server.Set("/missing", {.status = 404, .body = "gone"});
   server.Set("/broken", {.status = 500, .body = "oops"});
-  server.Set("/slow", {.body = "late", .delay = 2000ms});
+  server.Set("/slow", {.body = "late", .delay = 60s});
   server.Set("/truncated", {.body = std::string(200, 'x'), .truncate = true});
   server.Set("/huge", {.body = std::string(1001, 'x')});
   server.Set("/loop", {.status = 302, .location = "/loop"});
@@ -62,7 +64,7 @@ TEST_F(HttpClientTest, EveryFaultEndsAsAFailureWithAReason) {
       {"ftp://127.0.0.1/x", "not an http or https address"},
   };
   std::vector<std::shared_ptr<const Transfer>> transfers;
-  for (const Case& c : cases) transfers.push_back(client.Get(c.url, limits));
+  for (const Case& c : cases) transfers.push_back(client.Get(c.url, c.url.ends_with("/slow") ? impatient : limits));
   for (size_t i = 0; i < cases.size(); ++i) {
     const Response& response = Await(transfers[i]);
     EXPECT_FALSE(response.ok) << cases[i].url;
@@ -80,7 +82,7 @@ TEST_F(HttpClientTest, FollowsRedirectsWithinTheLimit) {
 
 TEST(HttpClient, EndingTheClientCancelsItsTransfersAtOnce) {
   LocalHttpServer server;
-  server.Set("/slow", {.body = "late", .delay = 5000ms});
+  server.Set("/slow", {.body = "late", .delay = 60s});
   std::shared_ptr<const Transfer> transfer;
   const auto start = std::chrono::steady_clock::now();
   {
@@ -88,7 +90,7 @@ TEST(HttpClient, EndingTheClientCancelsItsTransfersAtOnce) {
     transfer = client.Get(server.Url("/slow"));
     while (server.Hits("/slow") == 0) std::this_thread::sleep_for(1ms);
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);  // far short of the answer's delay
   ASSERT_TRUE(transfer->done());
   EXPECT_FALSE(transfer->response().ok);
   EXPECT_EQ(transfer->response().error, "cancelled");
