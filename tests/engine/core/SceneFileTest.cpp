@@ -90,16 +90,20 @@ TEST_F(SceneFiles, LoadInsideAFrameHappensAtItsEnd) {
 TEST_F(SceneFiles, AsyncLoadReportsProgressAndActivatesOnTheGameThread) {
   auto op = SceneManager::LoadSceneAsync(0);
   op->allowSceneActivation = false;
-  for (int i = 0; i < 200 && op->progress() < 0.9f; ++i) {
+  // The worker takes what the machine gives it: wait for its progress, not for a frame count.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (op->progress() < 0.9f && std::chrono::steady_clock::now() < deadline) {
     engine.Step(0.01f);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   EXPECT_FLOAT_EQ(op->progress(), 0.9f);
   EXPECT_FALSE(op->isDone());
+  EXPECT_TRUE(SceneManager::loadingInBackground());
   EXPECT_EQ(FindEntity("Hero"), nullptr);
   op->allowSceneActivation = true;
   engine.Step(0.01f);
   EXPECT_TRUE(op->isDone());
+  EXPECT_FALSE(SceneManager::loadingInBackground());
   EXPECT_NE(FindEntity("Hero"), nullptr);
 }
 

@@ -90,9 +90,11 @@ class PromoFixture : public CoreFixture {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
-  // Steps until `done` holds (true) or about five seconds have passed (false).
+  // Steps until `done` holds (true) or a minute of wall time has passed (false): the
+  // transfers and file writes run on threads that take what a loaded machine gives them.
   bool StepUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 2500; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
       if (done()) return true;
       Step();
     }

@@ -298,7 +298,8 @@ TEST_F(PromoPage, ADataFolderThatCannotBeWrittenKeepsThePageOffAndSaysSo) {
   Entity* slot = CreateEntity("Slot", root);
   Image* image = slot->Add<Image>();
   handler->mainAds.push_back(image);
-  for (int i = 0; i < 2500 && !Logged("MoreAppsPage: cannot write the descriptor file"); ++i) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!Logged("MoreAppsPage: cannot write the descriptor file") && std::chrono::steady_clock::now() < deadline) {
     readOnly.Step(1.0f / 60.0f, false);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

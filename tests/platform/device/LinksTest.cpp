@@ -95,7 +95,9 @@ TEST_F(LinkOpenerTest, OpenModeStartsXdgOpenWithTheAddressAsItsOneArgument) {
   ASSERT_EQ(outcome.status, LinkStatus::Opened) << outcome.reason;
 
   std::optional<std::string> arguments;
-  for (int i = 0; i < 500 && !(arguments = files::ReadText(argumentsFile)); ++i) {
+  // The opener runs on its own; a loaded machine may take its time starting the shell.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!(arguments = files::ReadText(argumentsFile)) && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_EQ(arguments, link + "\n");
