@@ -1,6 +1,7 @@
 #include "app/MenuHands.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "app/LoadWait.h"
@@ -147,7 +148,9 @@ Routine MenuHands::Settle(int frameBudget) {
 
 BasicRoutine<bool> MenuHands::WaitFor(std::function<bool()> condition, int frameBudget) {
   LoadWait loadWait;
-  for (int frame = 0; frame < frameBudget;) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto inTime = [&] { return std::chrono::steady_clock::now() - start < kShortestWait; };
+  for (int frame = 0; frame < frameBudget || inTime();) {
     if (condition()) co_return true;
     if (!loadWait.Holds()) ++frame;
     co_await NextFrame{};

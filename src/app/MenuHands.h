@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,7 +53,10 @@ class MenuHands {
   // Waits until the menu's buttons stop moving (a page slide has ended) or the budget runs out.
   Routine Settle(int frameBudget = kFramesToSettle);
   // Waits until the condition holds; false when the budget runs out first. Frames while a
-  // scene loads in the background do not count (a slow machine takes longer).
+  // scene loads in the background do not count (a slow machine takes longer), and a budget
+  // lasts at least kShortestWait of wall time: small frames on a fast machine run through
+  // their count before an ad's close delay or countdown, which run on the wall clock, ends.
+  static constexpr std::chrono::seconds kShortestWait{10};
   BasicRoutine<bool> WaitFor(std::function<bool()> condition, int frameBudget);
   void Log(const std::string& line) const { log_(line); }
 
