@@ -91,7 +91,7 @@ bool MissionAutoplay::BetweenScenes() {
 void MissionAutoplay::Begin(const MissionView& view) {
   // Map and level are the controller's once its first frame has run; the kind is the record's
   // choice, which completion clears.
-  outcome_ = MissionOutcome{.kind = view.kind, .reason = ""};
+  outcome_ = MissionOutcome{.kind = view.kind, .reason = "", .ads = ""};
   startTime_ = Time::time();
   framesInMission_ = 0;
   startCash_ = view.cash;

@@ -16,7 +16,8 @@ TEST(MissionLineTest, CompletedAndFailedMissionsInTheirExactForm) {
                      .shots = 9,
                      .cash = 180,
                      .gold = 1,
-                     .reason = ""};
+                     .reason = "",
+                     .ads = ""};
   EXPECT_EQ(MissionLine(won),
             "mission map=0 level=0 kind=campaign result=completed time=41.2 zombies=5 killed=5 headshots=2 humans=1 "
             "shots=9 cash=+180 gold=+1 reason=-");

@@ -124,7 +124,9 @@ TEST_F(StoreFront, EveryTextFitsItsBox) {
       const glm::vec2 size = rect->localRect().size();
       const std::string what = where + ": " + e.name + " \"" + text->text + "\"";
       EXPECT_LE(text->PreferredHeight(), size.y + 1.0f) << what;
-      if (text->text.find(' ') == std::string::npos) EXPECT_LE(text->PreferredWidth(), size.x + 1.0f) << what;
+      if (text->text.find(' ') == std::string::npos) {
+        EXPECT_LE(text->PreferredWidth(), size.x + 1.0f) << what;
+      }
     });
   };
   ASSERT_TRUE(PressInStore("Tabs/Sniper Rifles"));
