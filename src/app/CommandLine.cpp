@@ -252,7 +252,7 @@ Options:
                        e.g. 720x1280 for portrait)
   --clock-offset S     run the game's wall clock S seconds (negative: back) from the device's,
                        e.g. to see energy regained while the game was closed
-  --ads SPEC           the test ad networks: fill=F,latency=S,fail=F,seed=N (chances 0-1,
+  --ads LIST           the test ad networks: fill=F,latency=S,fail=F,seed=N (chances 0-1,
                        seconds); defaults fill=0.9,latency=0.5,fail=0.05,seed=7, also read
                        from ads.cfg in the data folder
   --no-ads             play without ads: no ad is shown, rewards only ads give are not offered
