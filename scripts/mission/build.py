@@ -362,7 +362,8 @@ def scene(m):
         {"prefab": "prefabs/frontend/loading_canvas.json", "id": "loading"},
         {"prefab": "prefabs/frontend/audio_manager.json"},
         {"prefab": "prefabs/frontend/click_sound.json"},
-        {"prefab": "prefabs/characters/character_managers.json"},
+        # One driver for every character: a second would run each character's frame twice.
+        {"prefab": "prefabs/characters/character_managers.json", "name": "Character Managers"},
         cinematic(m),
         {"id": "endCamera", "name": "Level End Camera",
          "components": [{"type": "LevelEndCamera", "cenimCamera": {"ref": "endCamera/View"}, "offset": [0, 1.5, 0]}],
@@ -372,7 +373,6 @@ def scene(m):
         {"name": "Ranks Manager", "components": [{"type": "RanksManager"}]},
         {"name": "Bullet Camera Manager", "components": [{"type": "BulletCameraManager"}]},
         {"name": "Chest Box Manager", "components": [{"type": "ChestBoxManager"}]},
-        {"prefab": "prefabs/characters/character_managers.json", "name": "Character Managers"},
     ]}
 
 

@@ -12,6 +12,10 @@ WAYPOINTS = 8
 TRAVEL_TIMES = [0.0, 1.0, 1.1, 1.2, 1.2, 1.2, 1.2, 1.4]
 
 
+def flight_seconds():
+    return sum(TRAVEL_TIMES)
+
+
 def flight(place, terrain):
     feet = place.vantage_position(terrain)
     eye = (feet[0], feet[1] + 1.65, feet[2])

@@ -7,6 +7,7 @@ import math
 import os
 import random
 
+from cinematics import flight_seconds
 from environment import look_rotation
 from looks import write_json
 from parts import node
@@ -19,6 +20,12 @@ CHEST_HEIGHT = 1.2
 CHEST_PREFAB = "prefabs/chest/reward_chest.json"
 # The first level of the first map teaches the game: markers over the enemies, instruction panels.
 TUTORIAL_PREFAB = "prefabs/frontend/tutorial.json"
+# Seconds every character waits on top of its authored start delay.
+ADDED_START_DELAY = 3.0
+# On the tutorial level the zombies stand where the player first finds them for half a minute after
+# the opening, long enough to read the panels and try the scope, then leave ten seconds apart.
+TUTORIAL_FIRST_LEAVE = 30.0
+TUTORIAL_GAP = 10.0
 
 
 def character(kind):
@@ -95,9 +102,12 @@ class LevelMaker:
             node("Enemies", children=enemies),
             self.chest_spots(sites, rng),
         ]
-        if self.place.NUMBER == 0 and index == 0:
+        if self.is_tutorial(index):
             children.append({"prefab": TUTORIAL_PREFAB})
         return node(level["levelTitle"], children=children)
+
+    def is_tutorial(self, index):
+        return self.place.NUMBER == 0 and index == 0
 
     def spawn(self):
         look = (0 - self.feet[0], 0, self.place.LOOK_AT_Z - self.feet[2])
@@ -166,6 +176,10 @@ class LevelMaker:
         # Enemies leave one after another about as fast as the starting rifle can stop them (walking
         # to their human takes them 9 s or more on top); the brute leaves last.
         gap = max(2.0, 0.8 * self.kill_seconds(health))
+        # The first leaves as the opening flight ends, so watching it costs the player nothing.
+        first = max(0.0, flight_seconds() - ADDED_START_DELAY)
+        if self.is_tutorial(index):
+            first, gap = TUTORIAL_FIRST_LEAVE, TUTORIAL_GAP
         animals = round(count * self.place.ANIMAL_SHARE) if index > 0 else 0
         animal_slots = set(range(1, count, max(1, count // max(animals, 1))))
         animal_slots = set(sorted(animal_slots)[:animals])
@@ -178,11 +192,11 @@ class LevelMaker:
                 kind, start = BOSS, "Scream"
             else:
                 kind = self.place.ZOMBIE_KINDS[0] if rng.random() < 0.8 else rng.choice(self.place.ZOMBIE_KINDS)
-                start = rng.choice(["None", "None", "Eating", "Idle"])
+                start = rng.choice(["Eating", "Idle"] if self.is_tutorial(index) else ["None", "None", "Eating", "Idle"])
             hx, hz = sites[target].at
             yaw = look_rotation((hx - x, 0, hz - z))[1]
             fields = {"actualTarget": {"ref": f"human{target}"}, "startAnimation": start,
-                      "startDelay": round(i * gap + rng.uniform(0, 1.0), 2)}
+                      "startDelay": round(first + i * gap + rng.uniform(0, 1.0), 2)}
             enemy_health = round(health * BOSS_HEALTH_FACTOR) if kind == BOSS else health
             out.append({"prefab": character(kind), "name": f"{kind.replace('_', ' ').title()} {i + 1}",
                         "position": [round(x, 2), round(self.ground(x, z), 3), round(z, 2)],

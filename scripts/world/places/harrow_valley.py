@@ -43,7 +43,7 @@ MATERIALS = {
     "pine_green": lit("#2f4a2c", "patches"),
     "truck_blue": lit("#3a5470", "grain"),
     "truck_rust": lit("#7a4a2e", "patches"),
-    "water": lit("#3c4e5c", "patches", (3, 3)),
+    "water": lit("#6a7088", None),  # plain: a patch texture made the pond read as see-through
     "cloth": lit("#6a4a6a", "grain"),
 }
 
