@@ -7,6 +7,8 @@
                              squeeze, a panel too tall to move shrinks up from its bottom instead)
     splash(delay)            an entity that asks for the splash interstitial `delay` seconds
                              after the start-up scene opens (once per run, as that scene is)
+    rewarded_video(paid)     the trigger of a watch button: a rewarded video whose finished
+                             view runs the listeners `paid`
     free_cash_video(paid)    the trigger of the video offer's Watch button: a rewarded video
                              whose finished view raises the store's reward flag (IAPManager
                              pays its cash and shows its reward message) and then runs the
@@ -41,6 +43,10 @@ def make_room(entity, entity_id, squeeze=False):
     return entity
 
 
+def rewarded_video(paid):
+    return _handler("Rewarded", "Click", RewardEventCallbackFunctions=list(paid))
+
+
 def free_cash_video(paid=()):
-    listeners = [{"target": {"ref": STORE}, "component": "IAPManager", "operation": "RewardedAdFinished"}]
-    return _handler("Rewarded", "Click", RewardEventCallbackFunctions=listeners + list(paid))
+    return rewarded_video([{"target": {"ref": STORE}, "component": "IAPManager", "operation": "RewardedAdFinished"}]
+                          + list(paid))

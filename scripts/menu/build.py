@@ -103,7 +103,8 @@ def home_widgets():
     m = MODULES
     widgets = []
     if m["energy"]:
-        widgets.append(slot("Energy Slot", (0, 1), (24, -20), (380, 96), (0, 1), m["energy"].energy_widget(),
+        supplies = m["store"].open_supplies() if m["store"] else []
+        widgets.append(slot("Energy Slot", (0, 1), (24, -20), (380, 96), (0, 1), m["energy"].energy_widget(supplies),
                             ((0, 1), (24, -150), (0, 1))))
     if m["rank"]:
         widgets.append(slot("Rank Slot", (0, 1), (24, -126), (380, 64), (0, 1), m["rank"].rank_widget(),
@@ -344,30 +345,59 @@ def video_panel():
                     dialog_buttons(("Close", "CLOSE", [menu("CloseVideoPanel")])), portrait_scale=PORTRAIT_SCALE,
                     id="videoThanks")
     if MODULES["ads"] and MODULES["store"]:
-        # Watch plays a rewarded video: a finished one pays the store's cash (the store's
-        # reward message says so) and the offer closes.
+        # Watch plays a rewarded video: a finished one pays the store's cash, the offer closes
+        # and the extra-cash panel shows what arrived (the store's message under it).
         watch = next(b for b in offer["children"][1]["children"] if b["name"] == "Watch")
         click = next(c for c in watch["components"] if c["type"] == "Button")
         click["onClick"] = []
-        watch["components"].append(MODULES["ads"].free_cash_video([menu("CloseVideoPanel")]))
+        watch["components"].append(MODULES["ads"].free_cash_video(
+            [menu("CloseVideoPanel"), menu("FncUpdateExtraRewardValue", MODULES["store"].REWARDED_AD_CASH)]))
     return node("Video Panel", [fill()], [offer, thanks], id="videoAdPanel", active=False)
 
 
 def energy_failed_dialog():
-    return dialog("Energy Failed", "OUT OF ENERGY",
-                  "Every mission takes one energy bar. Wait for a bar to refill, or top up in the store.",
-                  dialog_buttons(("Store", "STORE", [menu("SetEnergyFailedDialog", False), menu("StoreMenu")]),
-                                 ("Close", "CLOSE", [menu("SetEnergyFailedDialog", False)])),
-                  title_color=DANGER, portrait_scale=PORTRAIT_SCALE, id="energyFailedDialog")
+    """Out of energy (the energy widget's prompt opens it): a video for bars, when one is
+    ready, or the supplies, where spanky bars are sold. Play itself never asks for energy."""
+    m = MODULES
+    to_supplies = [menu("SetEnergyFailedDialog", False), menu("StoreMenu")] + (m["store"].open_supplies() if m["store"]
+                                                                              else [])
+    shown = dialog("Energy Failed", "OUT OF ENERGY",
+                   "Every mission takes one energy bar, and with none left you can still play. "
+                   "Bars come back on their own over time; a video or spanky bars top up now.",
+                   dialog_buttons(("Supplies", "SUPPLIES", to_supplies),
+                                  ("Close", "CLOSE", [menu("SetEnergyFailedDialog", False)])),
+                   size=(680, 440), title_color=DANGER, portrait_scale=PORTRAIT_SCALE, id="energyFailedDialog")
+    box = shown["children"][1]
+    message = next(c for c in box["children"] if c["name"] == "Message")
+    message["components"][0].update(anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], anchoredPosition=[0, 80],
+                                    sizeDelta=[600, 100])
+    if m["ads"] and m["energy"]:
+        # Shown with the dialog, so it is the videos' reward receiver; it hides itself when no
+        # video is ready (with --no-ads, always).
+        watch = primary_button("Watch", "WATCH  \u25b6 +%d" % m["energy"].ENERGY_REWARD, (0.5, 0.5), (0, -30),
+                               (340, 72))
+        watch["components"].append(m["ads"].rewarded_video(
+            [m["energy"].energy_reward_listener(), menu("SetEnergyFailedDialog", False)]))
+        box["children"].append(watch)
+    return shown
 
 
 def extra_cash_panel():
-    amount = label("Amount", "0", 56, (0.5, 0.5), (0.5, 0.5), (0, -4), (400, 70), GOLD, id="extraRewardValue")
-    return dialog("Extra Cash", "EXTRA CASH", "",
-                  dialog_buttons(("Collect", "COLLECT", [call("extraCashPanel", "ActiveSwitch", "Hide")])),
-                  extra=[{"type": "ActiveSwitch"}], children=[
-                      label("Caption", "You received", BODY_SIZE, (0.5, 0.5), (0.5, 0.5), (0, 48), (400, 30), MUTED),
-                      amount], portrait_scale=PORTRAIT_SCALE, id="extraCashPanel")
+    """What a video's cash brought: the amount, large, and the store's message under it (the
+    store shows its reward messages here)."""
+    amount = label("Amount", "0", 56, (0.5, 0.5), (0.5, 0.5), (0, 30), (400, 70), GOLD, id="extraRewardValue")
+    shown = dialog("Extra Cash", "EXTRA CASH", "",
+                   dialog_buttons(("Collect", "COLLECT", [call("extraCashPanel", "ActiveSwitch", "Hide")])),
+                   extra=[{"type": "ActiveSwitch"}], children=[
+                       label("Caption", "You received", BODY_SIZE, (0.5, 0.5), (0.5, 0.5), (0, 82), (400, 30), MUTED),
+                       amount], portrait_scale=PORTRAIT_SCALE, size=(640, 360), title_color=GOLD, id="extraCashPanel")
+    message = next(c for c in shown["children"][1]["children"] if c["name"] == "Message")
+    message["id"] = "extraCashMessage"
+    message["components"][0].update(anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], anchoredPosition=[0, -28],
+                                    sizeDelta=[580, 50])
+    message["components"][1]["fontSize"] = BODY_SIZE - 2
+    message["components"][1]["color"] = MUTED
+    return shown
 
 
 def overlays():

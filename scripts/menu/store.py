@@ -5,8 +5,9 @@
                        panel, with the store front (StoreManager) and the currency panels'
                        manager (IAPManager) on its root
     currency_bar()     gold and cash with a "+" that opens the currency panels
-    currency_panels()  the currency panels, the reward message and the insufficient-funds
-                       dialog, over everything else
+    currency_panels()  the currency panels and the insufficient-funds dialog, over
+                       everything else
+    open_supplies()    what a button opening the supplies calls after the menu's StoreMenu
 
 Every button calls its operation through a SceneEvent. Buttons the autoplay presses, by
 entity path under the page (Menu Canvas/Pages/Store/...):
@@ -22,6 +23,10 @@ from widgets import (ACCENT, BODY_SIZE, BUTTON, BUTTON_HOT, CONTROL, CREAM, DANG
                      portrait, rect)
 
 STORE = "store"  # the page root's id: StoreManager and IAPManager sit on it
+REWARD_PANEL = "extraCashPanel"  # the menu's extra-cash panel and its message text (build.py)
+REWARD_MESSAGE = "extraCashMessage"
+REWARDED_AD_CASH = 200  # what a finished rewarded video pays
+INTERSTITIAL_AD_CASH = 50
 
 GOLD_SPRITE = "sprites/store/gold.json"
 CASH_SPRITE = "sprites/store/cash.json"
@@ -93,6 +98,11 @@ def open_upgrades():
     """What a button that opens the upgrade panel calls besides the menu's UpgradeMenu: the
     store fills the panel with the selected weapon."""
     return [store("WeaponUpgradeMenu")]
+
+
+def open_supplies():
+    """What a button that opens the supplies panel calls besides the menu's StoreMenu."""
+    return [store("SuppliesMenu")]
 
 
 def tabs():
@@ -324,7 +334,10 @@ def supplies_manager():
 
 
 def iap_resource():
-    return {"textForRewardOrInap": ref("iapMessage"), "greetingPanelOrError": ref("iapGreetingPanel"),
+    # The ads' cash is told on the menu's extra-cash panel (build.py), which shows the amount
+    # large with the store's message under it: one notice for one reward.
+    return {"rewardedAdReward": REWARDED_AD_CASH, "interstitialAdReward": INTERSTITIAL_AD_CASH,
+            "textForRewardOrInap": ref(REWARD_MESSAGE), "greetingPanelOrError": ref(REWARD_PANEL),
             "mainIAPPanel": ref("iapMainPanel"), "goldPanel": ref("iapGoldPanel"), "cashPanel": ref("iapCashPanel")}
 
 
@@ -362,16 +375,6 @@ def currency_bar():
     ])
 
 
-def with_message_id(shown, entity_id):
-    """Gives the message text of a dialog an id, so a manager can write it."""
-    for child in shown["children"]:
-        if child["name"] == "Panel":
-            for part in child["children"]:
-                if part["name"] == "Message":
-                    part["id"] = entity_id
-    return shown
-
-
 def currency_panels():
     close = button("Close", "CLOSE", (0.5, 0), (0, 60), (220, 60), [iap("CloseIAPMenu")])
     main = dialog("Currency Main", "GOLD AND CASH",
@@ -387,9 +390,6 @@ def currency_panels():
                   other_buttons("Cash", "CASH", "ShowCashIAPMenu"), (720, 340), GOLD, id="iapGoldPanel")
     cash = dialog("Currency Cash", "CASH", "Cash is not sold in this game: every mission and headshot pays it.",
                   other_buttons("Gold", "GOLD", "ShowGoldIAPMenu"), (720, 340), GOLD, id="iapCashPanel")
-    greeting = with_message_id(dialog("Reward Message", "REWARD", "", [
-        button("OK", "OK", (0.5, 0), (0, 60), (220, 60), [iap("CloseGreetingOrErrorPanel")])],
-        (720, 320), GOOD, id="iapGreetingPanel"), "iapMessage")
     insufficient = dialog("Insufficient Funds", "NOT ENOUGH", "You need more cash or gold, or a higher rank, "
                           "for this.", [
                               button("OK", "OK", (0.5, 0), (-130, 60), (220, 60),
@@ -398,4 +398,4 @@ def currency_panels():
                                      [store("SetInsufficientMoneyOrGoldDialog", False), iap("ShowIAPMenu")])],
                           (720, 320), DANGER, id="insufficientDialog")
     return [node("Currency Panels", [fill()],
-                 [grown_dialog(d) for d in (main, gold, cash, greeting, insufficient)])]
+                 [grown_dialog(d) for d in (main, gold, cash, insufficient)])]

@@ -3,7 +3,11 @@
 #include "app/MissionView.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/ads/AdRuntime.h"
+#include "game/core/SaveManager.h"
+#include "platform/clock/WallClock.h"
 
 namespace {
 
@@ -16,6 +20,9 @@ MenuTour::Step PressAt(std::string path) {
 MenuTour::Step Close(std::string operation) {
   return {.kind = MenuTour::Step::Kind::Close, .control = Calling(std::move(operation))};
 }
+MenuTour::Step CloseAt(std::string path) {
+  return {.kind = MenuTour::Step::Kind::Close, .control = AtPath(std::move(path))};
+}
 MenuTour::Step BackKey() { return {.kind = MenuTour::Step::Kind::BackKey, .control = {}}; }
 
 constexpr int kFramesToReachTheMenu = 3000;
@@ -27,6 +34,8 @@ constexpr const char* kWatch = "Video Panel/Offer/Panel/Watch";
 constexpr const char* kAdSkip = "Ad Screen/Full Screen Ad/Skip";
 constexpr const char* kAdClose = "Ad Screen/Full Screen Ad/Close";
 constexpr int kFramesForTheControls = 30;
+constexpr const char* kExtraCashCollect = "Extra Cash/Panel/Collect";
+constexpr const char* kOutOfEnergy = "Energy/Out Of Energy";
 
 bool FullScreenAdUp() { return AdRuntime::Current().screen().current() != nullptr; }
 bool BannerShown() {
@@ -36,6 +45,26 @@ bool BannerShown() {
   return false;
 }
 bool StartUpOver() { return SceneManager::GetActiveScene().buildIndex != 0; }
+
+// The loading screen over the menu with its bar on the way: the mission is being read and
+// not yet shown.
+bool LoadingUp() {
+  const Entity* bar = FindByPath("Loading Canvas/Bar Frame/Bar Fill");
+  const Image* fill = bar ? bar->Get<Image>() : nullptr;
+  const Entity* canvas = FindByPath("Loading Canvas");
+  const Canvas* shown = canvas ? canvas->Get<Canvas>() : nullptr;
+  return SceneManager::GetActiveScene().name == "menu" && shown && shown->enabled() && fill &&
+         fill->fillAmount > 0.0f;
+}
+
+// The energy stock of the tour's record (kept in memory), emptied with its period just
+// begun, so the menu pays no bar as it opens: the menu comes back out of energy.
+void EmptyTheEnergy() {
+  SaveState& state = SaveManager::Instance().state;
+  state.remainingEnergyBars = 0;
+  state.lastChestOpenned = platform::WallClock::NowTicks();
+  SaveManager::Instance().Save();
+}
 
 }  // namespace
 
@@ -67,12 +96,23 @@ std::vector<MenuTour::Stop> MenuTour::Stops() {
       {"video-offer", {Close("BackToHome"), Press("ShowVideoPanel")}, AtPath(kWatch)},
       {"rewarded-video", {PressAt(kWatch)}, AtPath(kAdSkip)},
       {"rewarded-video-end", {}, AtPath(kAdClose), kFramesToWatch},
-      {"video-reward", {PressAt(kAdClose)}, Calling("CloseGreetingOrErrorPanel")},
+      {"extra-cash", {PressAt(kAdClose)}, AtPath(kExtraCashCollect)},
       // The level panel of map 0 opens at once now that a map has been chosen.
       {"loading",
-       {Close("CloseGreetingOrErrorPanel"), Close("CloseVideoPanel"), Close("BackToHome"), Press("LevelsMenu"),
+       {CloseAt(kExtraCashCollect), Close("CloseVideoPanel"), Close("BackToHome"), Press("LevelsMenu"),
         Press("Play")},
-       {}},
+       {},
+       kFramesToReachTheMenu,
+       LoadingUp},
+  };
+}
+
+// Back from the mission with the energy emptied: the prompt over the empty bars and the
+// dialog it opens.
+std::vector<MenuTour::Stop> EmptyStockStops() {
+  return {
+      {"home-out-of-energy", {}, AtPath(kOutOfEnergy)},
+      {"energy-failed", {PressAt(kOutOfEnergy)}, AtPath("Energy Failed/Panel/Close")},
   };
 }
 
@@ -98,14 +138,33 @@ Routine MenuTour::Walk() {
     co_return;
   }
   for (const Stop& stop : Stops()) {
-    const bool reached = co_await Visit(stop);
-    if (!reached) continue;
-    co_await menu_.Settle();
-    pictures_.Take(stop.picture);
-    co_await NextFrame{};
+    const bool pictured = co_await PictureStop(stop);
+    (void)pictured;
   }
   co_await PictureThePausedMission();
+  co_await PictureTheEmptyStock();
   co_await NextFrame{};  // the last picture's frame is drawn and written
+}
+
+BasicRoutine<bool> MenuTour::PictureStop(const Stop& stop) {
+  const bool reached = co_await Visit(stop);
+  if (!reached) co_return false;
+  if (!stop.up) co_await menu_.Settle();
+  pictures_.Take(stop.picture);
+  co_await NextFrame{};
+  co_return true;
+}
+
+Routine MenuTour::PictureTheEmptyStock() {
+  const bool menuUp = co_await menu_.WaitFor(MenuIsUp, kFramesToReachTheMenu);
+  if (!menuUp) {
+    menu_.Log("tour: no picture of the empty energy stock: no menu came back");
+    co_return;
+  }
+  for (const Stop& stop : EmptyStockStops()) {
+    const bool pictured = co_await PictureStop(stop);
+    if (!pictured) co_return;
+  }
 }
 
 // The start-up's splash ad, pictured once its Close shows and then closed, so the menu loads.
@@ -152,6 +211,7 @@ Routine MenuTour::PictureThePausedMission() {
   co_await menu_.Settle();
   pictures_.Take("pause-top-banner");
   co_await NextFrame{};
+  EmptyTheEnergy();
   const bool left = co_await menu_.PressIfShown(Calling("MainMenu"), kFramesToWatch);
   if (!left) menu_.Log("tour: the pause panel's Main Menu could not be pressed");
 }
@@ -169,9 +229,13 @@ BasicRoutine<bool> MenuTour::Visit(const Stop& stop) {
       co_return false;
     }
   }
-  if (stop.sign.paths.empty() && stop.sign.operations.empty()) co_return true;
-  const bool shown = co_await menu_.WaitFor([&] { return FindShown(stop.sign) != nullptr; },
-                                            stop.signFrames > 0 ? stop.signFrames : kFramesToShow);
-  if (!shown) menu_.Log("tour: no picture of " + stop.picture + ": " + stop.sign.Describe() + " did not come up");
+  if (stop.sign.paths.empty() && stop.sign.operations.empty() && !stop.up) co_return true;
+  const bool shown = co_await menu_.WaitFor(
+      [&] { return stop.up ? stop.up() : FindShown(stop.sign) != nullptr; },
+      stop.signFrames > 0 ? stop.signFrames : kFramesToShow);
+  if (!shown) {
+    menu_.Log("tour: no picture of " + stop.picture + ": " + (stop.up ? "it" : stop.sign.Describe()) +
+              " did not come up");
+  }
   co_return shown;
 }

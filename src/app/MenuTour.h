@@ -13,8 +13,9 @@ class Display;
 // `--tour DIR`: walks the menu from the start-up scene with the menu's own buttons and
 // keys, and writes a picture of every page, panel and dialog once it has come to rest:
 // DIR/NN-<what it shows>.png. A stop whose control is missing is logged and skipped. It
-// begins with the start-up's splash ad, pictured and closed, and ends in the mission Play
-// opens, on its pause panel with the top banner, so every kind of ad is among the pictures.
+// begins with the start-up's splash ad, pictured and closed, goes into the mission Play
+// opens, on its pause panel with the top banner, so every kind of ad is among the pictures,
+// and ends back on the menu with the energy stock emptied, on the out-of-energy dialog.
 class MenuTour {
  public:
   // One stop: the presses and keys that bring it up from the stop before, then its picture
@@ -29,6 +30,9 @@ class MenuTour {
     std::vector<Step> steps;
     MenuControl sign;
     int signFrames = 0;  // frames the sign may take to come up; 0: a short wait
+    // For a stop that shows no control (the loading screen): what proves it is up. It is
+    // pictured the frame that holds, without waiting for rest, as it does not stay.
+    bool (*up)() = nullptr;
   };
   static std::vector<Stop> Stops();
 
@@ -43,6 +47,8 @@ class MenuTour {
   Routine Walk();
   Routine PictureTheSplash();
   Routine PictureThePausedMission();
+  Routine PictureTheEmptyStock();
+  BasicRoutine<bool> PictureStop(const Stop& stop);
   BasicRoutine<bool> Visit(const Stop& stop);
 
   InjectedPlayer hands_;

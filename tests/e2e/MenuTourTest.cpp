@@ -36,7 +36,8 @@ TEST_F(Program, TourWritesAPictureOfEachPageAtTheSizeAsked) {
   EXPECT_EQ(run.output.find("tour: no picture"), std::string::npos) << "every stop of the menu is there\n"
                                                                     << run.output;
   for (const char* what : {"exit-panel", "levels-map-0", "options", "store-sniper-rifles", "upgrades",
-                           "insufficient-funds", "supplies", "loading", "pause-top-banner"}) {
+                           "insufficient-funds", "supplies", "extra-cash", "loading", "pause-top-banner",
+                           "energy-failed"}) {
     EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& name) {
       return name.ends_with(std::string("-") + what + ".png");
     })) << what;

@@ -5,6 +5,7 @@
 #include "game/economy/ChestBoxManager.h"
 #include "game/economy/EnergyManager.h"
 #include "game/economy/EnergyTimer.h"
+#include "game/economy/OutOfEnergyPrompt.h"
 
 void RegisterEconomyTypes() {
   TypeRegistry& registry = TypeRegistry::Get();
@@ -13,4 +14,5 @@ void RegisterEconomyTypes() {
   registry.Register<EnergyTimer>();
   registry.Register<EnergyManager>();
   registry.Register<AdManager>();
+  registry.Register<OutOfEnergyPrompt>();
 }

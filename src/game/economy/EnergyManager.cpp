@@ -63,6 +63,11 @@ void EnergyManager::SetEnergyTimer() {
   SetFillBars();
 }
 
+int32_t EnergyManager::RemainingBars() {
+  StartUp();
+  return energyTimer.RemainingEnergyBars();
+}
+
 void EnergyManager::SetFillBars() {
   StartUp();
   if (!fillBarTransform) return;  // no indicators to show (logged when they were looked for)

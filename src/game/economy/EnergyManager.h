@@ -34,6 +34,8 @@ class EnergyManager : public Singleton<EnergyManager> {
   void GrabFillBars();
   void SetRewardedButton();
   void SetAddEnergyButton();
+  // The bars the player has now, from the loaded record even before the first frame.
+  int32_t RemainingBars();
 
  private:
   // The start-up sequence, run once: on the first frame, or earlier when another

@@ -1,5 +1,5 @@
 // The menu's ad triggers: a bottom banner with the controls along Home's bottom edge moved
-// clear of it, and the free-reward offer's video paying the store's cash reward.
+// clear of it, and the free-reward offer's video paying the store's cash reward and telling it.
 #include <string>
 #include <vector>
 
@@ -97,7 +97,9 @@ TEST_F(MenuAds, TheFreeRewardVideoPaysTheStoresCashOnlyWhenWatched) {
   WatchToTheEnd();
   EXPECT_EQ(save.state.cash, before + 200);
   EXPECT_FALSE(At("Video Panel")->activeSelf());
-  EXPECT_TRUE(At("Currency Panels/Reward Message")->activeSelf());
+  EXPECT_TRUE(At("Extra Cash")->activeSelf());
+  EXPECT_EQ(TextAt("Extra Cash/Panel/Amount"), "200");
+  EXPECT_EQ(TextAt("Extra Cash/Panel/Message"), "Hurrah ! You have successfuly recieved reward of 200 cash");
 }
 
 TEST_F(MenuAds, WithoutAdsNoBannerShowsAndTheVideoOfferCannotBeTaken) {

@@ -156,7 +156,7 @@ TEST_F(MenuNavigation, PanelsAndDialogsOpenAndCloseFromTheirButtons) {
   EXPECT_FALSE(At("Video Panel")->activeSelf());
 
   Menu().SetEnergyFailedDialog(true);
-  Press("Energy Failed/Panel/Store");
+  Press("Energy Failed/Panel/Supplies");
   EXPECT_FALSE(At("Energy Failed")->activeSelf());
   EXPECT_EQ(Menu().transitionManager.desiredMenuPosition.y, -Container().localRect().height());
 }

@@ -28,17 +28,17 @@ TEST_F(StoreFront, BothAdFlagsInOneFramePayBothRewardsOnceAndTellTheLater) {
   Frames(1);
   EXPECT_EQ(Stored().cash, 10 + 200 + 50);
   EXPECT_FALSE(iap.isRewardedAdFinished || iap.isInterstitialAdOpen);
-  EXPECT_TRUE(Shown("Currency Panels/Reward Message"));
-  EXPECT_EQ(TextAt("Currency Panels/Reward Message/Panel/Message"),
+  EXPECT_TRUE(Shown("Extra Cash"));
+  EXPECT_EQ(TextAt("Extra Cash/Panel/Message"),
             "Hurrah ! You have successfuly recieved reward of 50 cash");
   EXPECT_EQ(TextAt("Currency Slot/Currency Bar/Cash/Amount"), "260");
   Frames(1);
   EXPECT_EQ(Stored().cash, 260);
-  ASSERT_TRUE(Press("Currency Panels/Reward Message/Panel/OK"));
-  EXPECT_FALSE(Shown("Currency Panels/Reward Message"));
+  ASSERT_TRUE(Press("Extra Cash/Panel/Collect"));
+  EXPECT_FALSE(Shown("Extra Cash"));
 
   iap.inAppResources.GiveRewardedAdReward(false);
-  EXPECT_EQ(TextAt("Currency Panels/Reward Message/Panel/Message"), "Sorry some error occured");
+  EXPECT_EQ(TextAt("Extra Cash/Panel/Message"), "Sorry some error occured");
   EXPECT_EQ(Stored().cash, 260);
 }
 
