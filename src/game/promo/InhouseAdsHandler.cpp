@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 
 bool InhouseAdsHandler::showAds = false;
 bool InhouseAdsHandler::_updatesChecked = false;
+std::set<std::string> InhouseAdsHandler::silentAddresses;
 
 namespace {
 
@@ -59,6 +60,7 @@ void InhouseAdsHandler::SetDescriptorUrlOverride(std::optional<std::string> url)
 void InhouseAdsHandler::ResetRunState() {
   showAds = false;
   _updatesChecked = false;
+  silentAddresses.clear();
 }
 
 void InhouseAdsHandler::Reflect(TypeBuilder<InhouseAdsHandler>& t) {
@@ -106,6 +108,10 @@ void InhouseAdsHandler::loadConfig() {
 
 void InhouseAdsHandler::checkForUpdates() {
   _updatesChecked = true;
+  if (silentAddresses.contains(configFileUrl)) {
+    Info("MoreAppsPage: " + configFileUrl + " gave no answer earlier in this run; not asked again");
+    return;
+  }
   StartRoutine(DownloadJsonDescriptor());
 }
 
@@ -122,6 +128,7 @@ Routine InhouseAdsHandler::DownloadJsonDescriptor() {
   const platform::http::Response response = co_await Fetch(configFileUrl, LimitsOf(downloadTimeoutSeconds, kMaxDescriptorBytes));
   if (!response.ok) {
     Log::Error("MoreAppsPage: WWW error: " + response.error);
+    if (response.status == 0) silentAddresses.insert(configFileUrl);
     co_return;
   }
   Info("MoreAppsPage: Descriptor downloaded");

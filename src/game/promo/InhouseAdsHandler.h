@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ class InhouseAdsHandler : public Component {
   // Class-wide for the run of the program, never stored: every copy of the page sees them.
   static bool showAds;
   static bool _updatesChecked;
+  // Descriptor addresses that gave no answer at all (no such host, no connection): asked
+  // once a run, not again at every visit of the menu.
+  static std::set<std::string> silentAddresses;
   // `--promo-url`: replaces every copy's configured address.
   static void SetDescriptorUrlOverride(std::optional<std::string> url);
   // Back to the state of a fresh run (for tests).

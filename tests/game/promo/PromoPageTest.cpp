@@ -142,6 +142,19 @@ TEST_F(PromoPage, AServerThatIsDownLeavesTheCacheAndThePageOff) {
   EXPECT_FALSE(page.slotsHint->activeSelf());
 }
 
+// With nothing cached every visit would ask again: an address that gave no answer is asked
+// once a run.
+TEST_F(PromoPage, AnAddressThatGaveNoAnswerIsNotAskedAgainThisRun) {
+  Visit(1, 0, "http://127.0.0.1:9/none");
+  ASSERT_TRUE(StepUntilLogged("MoreAppsPage: WWW error: "));
+  Leave();
+  Visit(1, 0, "http://127.0.0.1:9/none");
+  Step(5);
+  EXPECT_EQ(LoggedCount("MoreAppsPage: WWW error: "), 1);
+  EXPECT_TRUE(Logged("gave no answer earlier in this run; not asked again"));
+  EXPECT_FALSE(platform::files::Exists(MyCustomCode::Utils::GetSettingsFilePath()));
+}
+
 TEST_F(PromoPage, TheSameVersionChangesNothingAndIsCheckedOnceMore) {
   const std::string cached = Descriptor(3, {{"MainAd", "com.maker.one"}, {"BackAd", "com.maker.two"}});
   Cache(cached, 2);
