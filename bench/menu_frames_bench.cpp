@@ -15,6 +15,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdRuntime.h"
+#include "platform/adsim/AdSimSettings.h"
 #include "game/all/GameTypes.h"
 #include "game/menu/MenuManager.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -55,7 +57,8 @@ bool PlayPressable() {
 }
 
 // Wall time from loading the start-up scene (the store opens, the title fades in, the menu
-// loads on the worker) to the first frame after which Play can be pressed.
+// loads on the worker) to the first frame after which Play can be pressed. Without ads: the
+// start-up's splash would hold the game until a player closes it.
 void MenuColdStart(benchmark::State& state) {
   RegisterOnce();
   int frames = 0;
@@ -63,6 +66,7 @@ void MenuColdStart(benchmark::State& state) {
     state.PauseTiming();
     Engine engine(BenchOptions());
     InstallEngineServices(engine);
+    AdRuntime::Current().Configure(platform::adsim::AdSimSettings{}, true);
     engine.SetPrefs(platform::MakeMemoryPreferenceStore());
     state.ResumeTiming();
     SceneManager::LoadScene(0);

@@ -61,7 +61,11 @@ LEVEL_COLUMNS = 3
 # widgets by PORTRAIT_SLOT_SCALE; the level page stacks its two panels.
 PORTRAIT_SCALE = 1.8
 PORTRAIT_SLOT_SCALE = 1.6
-PORTRAIT_PANEL_SCALE = 1.75
+# The level page's two panels (560 units tall) stacked: the canvas is 1280 units wide and
+# from 2133 (3:5) to 2844 (9:20) high; the heading takes the top 240 units.
+PORTRAIT_PANEL_SCALE = 1.6
+PORTRAIT_STACK_GAP = 40
+PORTRAIT_STACK_MIDDLE = -105  # from the canvas' middle: the middle of the band under the heading
 
 
 def catalogue_maps():
@@ -267,10 +271,14 @@ def levels():
                        "MiddleLeft", (0, 0.5)),
                  PORTRAIT_SLOT_SCALE, anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 0.5],
                  anchoredPosition=[0, -170], sizeDelta=[440, 60]),  # about the text's width: centred
-        portrait(clear_of_banner(browser(), "levelBrowser", squeeze=True), PORTRAIT_PANEL_SCALE, anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1],
-                 anchoredPosition=[0, -240]),
-        portrait(clear_of_banner(chooser(), "levelChooser", squeeze=True), PORTRAIT_PANEL_SCALE, anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0],
-                 anchoredPosition=[0, 30]),
+        # Portrait: the two panels stack about the middle of the band between the heading and
+        # the bottom edge, so every portrait shape from 3:5 to 9:20 holds them.
+        portrait(clear_of_banner(browser(), "levelBrowser", squeeze=True), PORTRAIT_PANEL_SCALE,
+                 anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0.5, 0],
+                 anchoredPosition=[0, PORTRAIT_STACK_MIDDLE + PORTRAIT_STACK_GAP / 2]),
+        portrait(clear_of_banner(chooser(), "levelChooser", squeeze=True), PORTRAIT_PANEL_SCALE,
+                 anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0.5, 1],
+                 anchoredPosition=[0, PORTRAIT_STACK_MIDDLE - PORTRAIT_STACK_GAP / 2]),
         node("Level Outline", [rect((0, 0), (1, 1), (0, 0), (12, 12)), image(ACCENT, raycastTarget=False)],
              id="levelOutline", active=False),
     ])

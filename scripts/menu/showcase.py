@@ -17,7 +17,7 @@ import json
 import math
 import os
 
-from widgets import BUTTON, CREAM, MUTED, SMALL_SIZE, button, label, node, portrait, rect
+from widgets import BUTTON, CREAM, SMALL_SIZE, button, label, node, portrait, rect
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -195,7 +195,7 @@ def choice_row(name, caption, y, configurations):
                            {"type": "UI_hornetRifle", "m_HornetCtrl": {"ref": "showcaseRifle"},
                             "m_buttonRef": BUTTON_TEMPLATE, "m_config": configurations}])
     return node(name, [rect((0, 0), (1, 0), (0, y), (0, 52), (0.5, 0))], [
-        label("Caption", caption, SMALL_SIZE, (0, 0.5), (0, 0.5), (0, 0), (70, 40), MUTED, "MiddleLeft", (0, 0.5)),
+        label("Caption", caption, SMALL_SIZE, (0, 0.5), (0, 0.5), (0, 0), (70, 40), CREAM, "MiddleLeft", (0, 0.5)),
         row,
     ])
 

@@ -19,7 +19,7 @@ entity path under the page (Menu Canvas/Pages/Store/...):
 and over the pages: Insufficient Funds/Panel/OK, Currency Bar/More.
 """
 from widgets import (ACCENT, BODY_SIZE, BUTTON, BUTTON_HOT, CONTROL, CREAM, DANGER, GOLD, GOOD, INK, MUTED,
-                     PANEL_SOLID, SMALL_SIZE, button, call, dialog, fill, icon_button, image, label, node,
+                     PANEL_SOLID, SHADE, SMALL_SIZE, button, call, dialog, fill, icon_button, image, label, node,
                      portrait, rect)
 
 STORE = "store"  # the page root's id: StoreManager and IAPManager sit on it
@@ -350,8 +350,10 @@ def store_page():
     ], [
         label("Heading", "ARMORY", 40, (0.5, 1), (0.5, 1), (0, -50), (600, 60), ACCENT),
         tabs(),
+        # A dark band under the line, as under Home's subtitle: the dusk sky behind it is light.
+        node("Welcome Band", [rect((0.5, 1), (0.5, 1), (0, -200), (900, 40)), image(SHADE, raycastTarget=False)]),
         label("Welcome", "Rifles for the mission, upgrades for the rifles you carry, supplies for the field.",
-              BODY_SIZE, (0.5, 1), (0.5, 1), (0, -200), (1000, 40), MUTED),
+              BODY_SIZE, (0.5, 1), (0.5, 1), (0, -200), (1000, 40), CREAM),
         upgrade_panel(),
         weapon_panel(),
         supplies_panel(),

@@ -46,9 +46,28 @@ void BannerPanelAnimator::Play(const std::string& stateName) {
 // The room is measured again each frame: the banner may load after the state was set, and a
 // panel whose canvas is hidden has no size on screen until it shows.
 void BannerPanelAnimator::AimAtState() {
-  if (state_ == "TopBannerShow") target_ = {0, -RoomInCanvasUnits()};
-  else if (state_ == "BottomBannerShow") target_ = {0, RoomInCanvasUnits()};
+  if (state_ == "TopBannerShow") target_ = {0, -RoomTaken(RoomInCanvasUnits(), false)};
+  else if (state_ == "BottomBannerShow") target_ = {0, RoomTaken(RoomInCanvasUnits(), true)};
   else target_ = {0, 0};
+}
+
+// A panel that moves takes the whole room; one that squeezes only what the banner reaches
+// into where the panel rests, so a panel well clear of the banner keeps its size.
+float BannerPanelAnimator::RoomTaken(float room, bool bottomBanner) const {
+  if (!squeeze || !rect_) return room;
+  const UiRect placed = rect_->canvasRect();
+  const UiRect canvas = CanvasBounds();
+  if (placed.height() <= 0 || canvas.height() <= 0) return room;
+  // Where the panel's near edge rests: the room now taken moved it that far from the banner.
+  const float gap = bottomBanner ? placed.min.y - appliedRoom_ - canvas.min.y
+                                 : canvas.max.y - (placed.max.y + appliedRoom_);
+  return std::clamp(room - gap, 0.0f, room);
+}
+
+UiRect BannerPanelAnimator::CanvasBounds() const {
+  const Entity* top = &entity();
+  while (top->parent() && top->parent()->Get<RectTransform>()) top = top->parent();
+  return top->Get<RectTransform>()->canvasRect();
 }
 
 void BannerPanelAnimator::Update() {
@@ -57,6 +76,7 @@ void BannerPanelAnimator::Update() {
   if (rect_ && rect_->anchoredPosition != lastWritten_) {
     applied_ = glm::vec2(0);
     appliedFactor_ = 1;
+    appliedRoom_ = 0;
     Place();
   }
   if (offset_ == target_) return;
@@ -81,6 +101,7 @@ void BannerPanelAnimator::Place() {
   const glm::vec3 scale = transform.LocalScale();
   transform.SetLocalScale({scale.x / appliedFactor_ * factor, scale.y / appliedFactor_ * factor, scale.z});
   appliedFactor_ = factor;
+  appliedRoom_ = std::abs(offset_.y);
 }
 
 // The panel's height in its parent's units loses the room taken.

@@ -53,7 +53,7 @@ TEST_F(MenuAds, ABottomBannerShowsAndTheBottomControlsMoveClearOfIt) {
 // Every page's buttons (Home, the store's showcase rows and upgrade panel, the level page)
 // stay pressable above the banner, in landscape and in portrait.
 TEST_F(MenuAds, NoButtonOfTheShownPageSitsUnderTheBanner) {
-  for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{720, 1280}}) {
+  for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{720, 1280}, glm::ivec2{600, 1000}}) {
     engine.System<RenderSystem>().SetHeadlessScreenSize(size);
     Open();
     for (int i = 0; i < 30; ++i) Step();

@@ -44,7 +44,8 @@ class MenuLayout : public MenuScene {
 // At each window size every text of the menu's pages fits its box, and the panels of the
 // page in view stay inside the window.
 TEST_F(MenuLayout, EveryTextFitsAndThePanelsStayOnScreenAtEachSize) {
-  for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{2560, 1440}, glm::ivec2{720, 1280}}) {
+  for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{2560, 1440}, glm::ivec2{1024, 768},
+                                glm::ivec2{720, 1280}, glm::ivec2{600, 1000}, glm::ivec2{1080, 2400}}) {
     engine.System<RenderSystem>().SetHeadlessScreenSize(size);
     OpenMenu();
     const UiRect canvas = FindEntity("Menu Canvas")->Get<RectTransform>()->canvasRect();
@@ -61,6 +62,12 @@ TEST_F(MenuLayout, EveryTextFitsAndThePanelsStayOnScreenAtEachSize) {
                                 "Exit Panel/Panel", "Energy Failed/Panel"}) {
       EXPECT_TRUE(Inside(At(element), canvas)) << size.x << "x" << size.y << ": " << element;
     }
+    const UiRect browser = At("Pages/Levels/Browser")->Get<RectTransform>()->canvasRect();
+    const UiRect chooser = At("Pages/Levels/Chooser")->Get<RectTransform>()->canvasRect();
+    const UiRect heading = At("Pages/Levels/Heading")->Get<RectTransform>()->canvasRect();
+    EXPECT_LE(browser.Intersect(chooser).width() * browser.Intersect(chooser).height(), 0.0f)
+        << size.x << "x" << size.y << ": the level page's panels overlap";
+    EXPECT_LE(browser.max.y, heading.min.y + 0.5f) << size.x << "x" << size.y << ": the browser covers the heading";
   }
 }
 
