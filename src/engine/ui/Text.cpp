@@ -37,6 +37,12 @@ bool Text::EnsureLayout(glm::vec2 size) {
   return true;
 }
 
+void Text::PrepareGlyphs() {
+  if (!EnsureLayout(CurrentSize()) || fontSize <= 0.0f) return;
+  layout_.ResolveImages(std::max(1, static_cast<int>(std::lround(fontSize))));
+  Engine::Current().System<CanvasSystem>().FlushAtlasBeforeDrawing(font);
+}
+
 float Text::PreferredWidth() {
   Font* resolved = ResolvedFont();
   return resolved ? TextLayout::MeasureWidth(*resolved, text, fontSize) : 0.0f;

@@ -25,6 +25,10 @@ class Text : public Graphic {
   void Populate(UiDrawList& list, const UiFrame& toDraw, const UiRect& local, glm::vec4 drawColor) override;
 
   void SetText(std::string value) { text = std::move(value); }
+  // Rasterises the text's glyphs ahead of its first draw, at a pixel per layout unit as a
+  // world-space canvas draws them: a hidden label shown in the middle of the action then
+  // adds nothing to the font's atlas on that frame.
+  void PrepareGlyphs();
   // The width of the longest line laid out without wrapping, and the height of
   // the text wrapped at the element's current width; local units.
   float PreferredWidth();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Entity.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -17,6 +18,9 @@ void NPC::InitUI() {
   currentHealth = health;
   SetDamageText();
   HealthBar();
+  if (cashRewardTransform) {
+    for (Text* text : cashRewardTransform->GetAllInChildren<Text>(true)) text->PrepareGlyphs();
+  }
   SetRewardStatus(false);
 }
 

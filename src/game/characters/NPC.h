@@ -18,7 +18,8 @@ struct NPC {
 
   static void Reflect(TypeBuilder<NPC>& t);
 
-  // Full health, the marker's text, a full bar and the marker hidden.
+  // Full health, the marker's text, a full bar and the marker hidden, its glyphs made
+  // ready so that the kill that shows it does no font work.
   void InitUI();
   void SetDamageText();
   void HealthBar();

@@ -45,6 +45,29 @@ TEST_F(TextFixture, BadFontBytesAreRefused) {
   EXPECT_FALSE(Font::FromBytes({}, &error));
 }
 
+// A world-space label hidden until the action shows it: glyphs prepared beforehand leave
+// the font's atlas as it was on the frame it appears.
+TEST_F(TextFixture, PreparedGlyphsLeaveTheAtlasAloneWhenAHiddenLabelAppears) {
+  Canvas* world = MakeCanvas("Marker");
+  world->renderMode = RenderMode::WorldSpace;
+  Entity* label = Element("label", &world->entity(), {0, 0}, {200, 60});
+  auto* text = label->Add<Text>();
+  text->text = "+$735";
+  text->fontSize = 43;
+  world->entity().SetActive(false);
+  Step();
+  const Texture* atlas = Font::Default()->atlasTexture();
+  const uint64_t unprepared = atlas->revision();
+
+  text->PrepareGlyphs();
+  Step();
+  const uint64_t prepared = atlas->revision();
+  EXPECT_NE(prepared, unprepared);
+  world->entity().SetActive(true);
+  Step();
+  EXPECT_EQ(atlas->revision(), prepared);
+}
+
 TEST_F(TextFixture, PreferredWidthScalesWithSizeAndTakesTheWidestLine) {
   Text* t = MakeText("Zombies", {10, 10});
   const float width = t->PreferredWidth();
