@@ -1,6 +1,7 @@
 // Mission frames with the game's own characters: enemies (behaviour, health, sounds,
 // animator, agent, hit colliders, health bars, cash markers) chasing humans (trigger
-// spheres, markers) on a baked navmesh, for the enemy counts given as arguments. Reported
+// spheres, markers) on a baked navmesh, seen from the player's vantage point, for the
+// enemy counts given as arguments. Reported
 // per enemy: the mean and worst processor time of a steady window, the worst frame over
 // the mean, and the allocations a steady frame makes.
 #include <benchmark/benchmark.h>
@@ -44,6 +45,8 @@ constexpr int kMeasuredFrames = 300;
 constexpr float kHordeDistance = 70.0f;
 constexpr float kSquareMetresPerEnemy = 12.0f;
 constexpr int kLongestFlightFrames = 20000;
+constexpr float kVantageHeight = 8.0f;
+constexpr float kVantageBehind = 10.0f;
 
 const char* const kEnemies[] = {"prefabs/characters/zombie_walker.json", "prefabs/characters/zombie_worker.json",
                                 "prefabs/characters/zombie_townsfolk.json", "prefabs/characters/wolf.json",
@@ -96,6 +99,12 @@ void BuildMission(int enemies) {
   }
   horde->SetActive(true);
   CreateEntity("NPCAIManager")->Add<NPCAIManager>();
+  // The player's unzoomed view from a vantage point behind the humans, over the horde.
+  Entity* eye = CreateEntity("PlayerCamera");
+  eye->tag = "MainCamera";
+  eye->Add<Camera>();
+  eye->transform().SetPosition({0.0f, kVantageHeight, humansAt - kVantageBehind});
+  eye->transform().LookAt({0.0f, 0.0f, humansAt + kHordeDistance + depth * 0.5f});
 }
 
 void MissionFrame(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "engine/all/EngineTypes.h"
 
+#include "engine/all/CameraAnimationViews.h"
+
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputTypes.h"
@@ -20,4 +22,7 @@ void RegisterEngineTypes() {
   RegisterAudioTypes();
 }
 
-void InstallEngineServices(Engine& engine) { InstallNavigation(engine); }
+void InstallEngineServices(Engine& engine) {
+  InstallNavigation(engine);
+  InstallCameraAnimationViews(engine);
+}

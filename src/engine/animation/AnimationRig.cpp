@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationRig.h"
 
+#include <algorithm>
+
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -93,6 +95,16 @@ void AnimationRig::Apply(bool everyTarget) {
     const glm::quat rotation = length > 0.0f ? t.rotation / length : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     transform.SetLocalPose(t.restPosition + t.position, t.restRotation * rotation, t.restScale * t.scale);
   }
+}
+
+float AnimationRig::Reach() const {
+  if (!root_) return 0.0f;
+  const glm::vec3 origin = root_->transform().Position();
+  float reach = 0.0f;
+  for (const Target& t : targets_) {
+    if (const Entity* part = t.entity.Get()) reach = std::max(reach, glm::length(part->transform().Position() - origin));
+  }
+  return reach;
 }
 
 PoseOffset AnimationRig::RootOffset(const ClipBinding& binding, float clipTime) {

@@ -42,6 +42,8 @@ class AnimationRig {
   void Accumulate(const ClipBinding& binding, float clipTime, float weight);
   // Writes the blended pose: every target, or only those the clips animate.
   void Apply(bool everyTarget);
+  // The farthest a bound part stands from the root now, in world units.
+  float Reach() const;
   // The clip's root offsets at `clipTime` (channels with path "").
   static PoseOffset RootOffset(const ClipBinding& binding, float clipTime);
 

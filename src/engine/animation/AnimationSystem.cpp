@@ -6,6 +6,9 @@
 
 void AnimationSystem::PostUpdate() {
   const float dt = Time::deltaTime();
-  animators_.ForEach([dt](Animator& animator) { animator.Advance(dt); });
+  views_.clear();
+  if (viewSource_) viewSource_(views_);
+  ++frame_;
+  animators_.ForEach([&](Animator& animator) { animator.Advance(dt, animator.PosesOnFrame(views_, frame_)); });
   animations_.ForEach([dt](Animation& animation) { animation.Advance(dt); });
 }

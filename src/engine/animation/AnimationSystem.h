@@ -1,8 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "engine/animation/AnimationView.h"
 #include "engine/core/EngineSystem.h"
 
 class Animator;
@@ -10,13 +13,22 @@ class Animation;
 
 // Advances every enabled Animator and Animation once a frame on scaled time, in
 // PostUpdate after navigation has placed agents, so poses follow this frame's
-// parameters and the frame's movement.
+// parameters and the frame's movement. The views a source fills each frame (the
+// engine's cameras) set how often each animator poses its parts; with no source or no
+// view every animator poses every frame.
 class AnimationSystem : public EngineSystem {
  public:
+  using ViewSource = std::function<void(std::vector<AnimationView>&)>;
+
   int Order() const override { return 200; }
   void PostUpdate() override;
+  void SetViewSource(ViewSource source) { viewSource_ = std::move(source); }
 
-  void Add(Animator& animator) { animators_.Add(&animator); }
+  // Returns the animator's phase among the crowd's reduced-rate poses.
+  uint32_t Add(Animator& animator) {
+    animators_.Add(&animator);
+    return nextPhase_++;
+  }
   void Remove(Animator& animator) { animators_.Remove(&animator); }
   void Add(Animation& animation) { animations_.Add(&animation); }
   void Remove(Animation& animation) { animations_.Remove(&animation); }
@@ -57,4 +69,8 @@ class AnimationSystem : public EngineSystem {
 
   LiveList<Animator> animators_;
   LiveList<Animation> animations_;
+  ViewSource viewSource_;
+  std::vector<AnimationView> views_;
+  uint64_t frame_ = 0;
+  uint32_t nextPhase_ = 0;
 };

@@ -35,7 +35,7 @@ void Animator::Reflect(TypeBuilder<Animator>& t) {
       .Operation("ResetTrigger", &Animator::ResetTrigger);
 }
 
-void Animator::OnEnable() { Engine::Current().System<AnimationSystem>().Add(*this); }
+void Animator::OnEnable() { posePhase_ = Engine::Current().System<AnimationSystem>().Add(*this); }
 
 void Animator::OnDisable() { Engine::Current().System<AnimationSystem>().Remove(*this); }
 
@@ -74,6 +74,8 @@ bool Animator::Bind() {
   current_.state = controller->defaultStateIndex();
   ++stateChanges_;
   enterPending_ = true;
+  reach_ = rig_.Reach();
+  posed_ = false;
   return true;
 }
 
@@ -255,7 +257,15 @@ void Animator::CheckTransitions() {
   }
 }
 
-void Animator::Advance(float dt) {
+bool Animator::PosesOnFrame(const std::vector<AnimationView>& views, uint64_t frame) const {
+  if (views.empty() || !posed_ || controller != bound_) return true;
+  const glm::vec3 centre = transform().Position();
+  int interval = AnimationView::kUnseen;
+  for (const AnimationView& view : views) interval = std::min(interval, view.PoseInterval(centre, reach_));
+  return (frame + posePhase_) % static_cast<uint64_t>(interval) == 0;
+}
+
+void Animator::Advance(float dt, bool poseParts) {
   if (!EnsureBound()) return;
   if (enterPending_) {
     enterPending_ = false;
@@ -272,21 +282,24 @@ void Animator::Advance(float dt) {
     if (!blending_) NotifyExit(previous_.state, binds_);
   }
   if (changes == stateChanges_ && controller == bound_) CheckTransitions();  // a hook may have swapped it
-  Pose();
+  Pose(poseParts || !posed_);
 }
 
-void Animator::Pose() {
+void Animator::Pose(bool parts) {
   if (!EnsureBound()) return;
   const float weight = blending_ ? std::clamp(blendElapsed_ / blendDuration_, 0.0f, 1.0f) : 1.0f;
-  rig_.BeginPose();
-  if (blending_) {
-    const ClipBinding& from = bindings_[previous_.state];
-    rig_.Accumulate(from, WrapClipTime(previous_.time, ClipLength(previous_.state), StateWrap(previous_.state)),
-                    1.0f - weight);
+  if (parts) {
+    rig_.BeginPose();
+    if (blending_) {
+      const ClipBinding& from = bindings_[previous_.state];
+      rig_.Accumulate(from, WrapClipTime(previous_.time, ClipLength(previous_.state), StateWrap(previous_.state)),
+                      1.0f - weight);
+    }
+    const ClipBinding& to = bindings_[current_.state];
+    rig_.Accumulate(to, WrapClipTime(current_.time, ClipLength(current_.state), StateWrap(current_.state)), weight);
+    rig_.Apply(true);
+    posed_ = true;
   }
-  const ClipBinding& to = bindings_[current_.state];
-  rig_.Accumulate(to, WrapClipTime(current_.time, ClipLength(current_.state), StateWrap(current_.state)), weight);
-  rig_.Apply(true);
   if (applyRootMotion) ApplyRootMotion(weight);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationRig.h"
+#include "engine/animation/AnimationView.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Reflection.h"
 
@@ -57,7 +58,12 @@ class Animator : public Component {
     bool fresh = true;      // nothing played yet: events at 0 are still due
   };
 
-  void Advance(float dt);
+  // `poseParts` false keeps the parts where they are this frame (the crowd's reduced rate);
+  // time, events, transitions and root motion run all the same.
+  void Advance(float dt, bool poseParts);
+  // Whether this frame's advance poses the parts: every frame without views, else at the
+  // rate the views ask for, staggered by `posePhase_` so a crowd spreads over the frames.
+  bool PosesOnFrame(const std::vector<AnimationView>& views, uint64_t frame) const;
   bool StillBound(uint64_t binds) const;
   // `binds`: the binding the states belong to; hooks stop once it is replaced.
   void NotifyEnter(int state, uint64_t binds);
@@ -71,7 +77,7 @@ class Animator : public Component {
   bool ExitTimePassed(const Playback& playback, float exitTime) const;
   void StartTransition(const AnimatorTransition& transition);
   void CheckTransitions();
-  void Pose();
+  void Pose(bool parts);
   void ApplyRootMotion(float weight);
   PoseOffset RootDelta(const Playback& playback) const;
   float ClipLength(int state) const;
@@ -91,6 +97,9 @@ class Animator : public Component {
   float blendElapsed_ = 0.0f;
   float blendDuration_ = 0.0f;
   uint64_t stateChanges_ = 0;  // lets an event that changes state stop the rest of the frame's work
+  float reach_ = 0.0f;         // how far the parts stood from the root when bound
+  bool posed_ = false;         // the parts have been posed since binding
+  uint32_t posePhase_ = 0;
 };
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -193,12 +194,22 @@ bool Canvas::ScreenToCanvas(glm::vec2 screenPixel, glm::vec2& canvasPoint) const
   return true;
 }
 
+namespace {
+
+bool TakesRaycasts(const UiNode& n) {
+  return n.graphic && n.blocksRaycasts && n.graphic->raycastTarget && n.graphic->isActiveAndEnabled();
+}
+
+}  // namespace
+
 const UiNode* Canvas::Raycast(glm::vec2 screenPixel) const {
+  // Most world-space canvases (a crowd's health bars) take no hits: they skip the projection.
+  if (std::none_of(nodes_.begin(), nodes_.end(), TakesRaycasts)) return nullptr;
   glm::vec2 p;
   if (!ScreenToCanvas(screenPixel, p)) return nullptr;
   for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
     const UiNode& n = *it;
-    if (!n.graphic || !n.blocksRaycasts || !n.graphic->raycastTarget || !n.graphic->isActiveAndEnabled()) continue;
+    if (!TakesRaycasts(n)) continue;
     if (n.clipped && !n.clip.Contains(p)) continue;
     if (n.canvasRect.Contains(p)) return &n;
   }
