@@ -119,7 +119,7 @@ def game_play_canvas():
               label("Label", "RADAR", 22, (0, 0.45), (1, 1), color=ACCENT),
               label("Count", "0", 26, (0, 0), (1, 0.5), color=CREAM)]),
         button("Move Left", "<", (0, 0), (70, 80), (96, 96), [{"type": "MoveLeftControl"}], 40),
-        button("Move Right", ">", (0, 0), (180, 80), (96, 96), [{"type": "MoveRightControl"}], 40),
+        button("Move Right", ">", (0, 0), (174, 80), (96, 96), [{"type": "MoveRightControl"}], 40),
         label("Keys", "Mouse look  LMB fire  RMB scope  R reload  Q switch  E radar  A/D move  Esc pause", 15,
               (0.5, 0), (0.5, 0), (0, 14), (900, 22), MUTED),
     ])
@@ -253,6 +253,11 @@ def hud():
 
 RIG = "prefabs/player/player_rig.json"
 
+# The failure camera stands this far from the player's feet: above the eye and out past the deck
+# toward the action (every map's sniper looks down -Z), so neither the rifle nor the deck's rail
+# and posts fill its view of the fallen human.
+END_CAMERA_OFFSET = [0, 2.0, -2.5]
+
 MAPS = [
     {"title": "Harrow Valley"},
     {"title": "Frostmere"},
@@ -366,7 +371,7 @@ def scene(m):
         {"prefab": "prefabs/characters/character_managers.json", "name": "Character Managers"},
         cinematic(m),
         {"id": "endCamera", "name": "Level End Camera",
-         "components": [{"type": "LevelEndCamera", "cenimCamera": {"ref": "endCamera/View"}, "offset": [0, 1.5, 0]}],
+         "components": [{"type": "LevelEndCamera", "cenimCamera": {"ref": "endCamera/View"}, "offset": END_CAMERA_OFFSET}],
          "children": [{"name": "View", "components": [
              {"type": "Camera", "fieldOfView": 60, "depth": 20, "nearClipPlane": 0.3, "farClipPlane": 1000}]}]},
         {"name": "Blood Effect", "components": [{"type": "BloodEffect", "bloodEffect": "prefabs/effects/blood_spurt.json"}]},

@@ -24,6 +24,7 @@ constexpr int kFramesForPanel = 600;  // how long the end panel may take to come
 constexpr int kFramesToLeave = 600;
 constexpr int kFramesBetweenMenuPresses = 180;  // a load that has begun takes less
 constexpr int kFramesToFindAMission = 3000;
+constexpr int kBulletCameraPictureFrame = 20;
 constexpr float kPictureAimDegrees = 1.0f;
 constexpr float kFramesPerGameSecond = 120.0f;  // twice a headless run's, for frozen stretches
 
@@ -102,7 +103,8 @@ void MissionAutoplay::Begin(const MissionView& view) {
   framesSinceTrigger_ = 0;
   target_ = nullptr;
   steering_.Reset();
-  tookGameplay_ = tookScoped_ = tookBulletCamera_ = false;
+  tookGameplay_ = tookScoped_ = false;
+  framesOfBulletCamera_ = 0;
   extrasStep_ = 0;
   panelPictured_ = false;
   offerConsidered_ = false;
@@ -141,11 +143,9 @@ void MissionAutoplay::Playing(const MissionView& view) {
     return;
   }
   if (view.bulletCamera) {
-    // The slow-motion kill plays out on its own; a picture once the bullet is on its way.
-    if (!tookBulletCamera_ && framesInPhase_ > 0) {
-      pictures_.Take("bullet-camera");
-      tookBulletCamera_ = true;
-    }
+    // The slow-motion kill plays out on its own; a picture once the bullet is clear of the
+    // rifle's muzzle flash, with its target ahead of it.
+    if (++framesOfBulletCamera_ == kBulletCameraPictureFrame) pictures_.Take("bullet-camera");
     return;
   }
   if (!tookGameplay_) {

@@ -94,7 +94,7 @@ class MissionAutoplay {
   // Pictures of this mission.
   bool tookGameplay_ = false;
   bool tookScoped_ = false;
-  bool tookBulletCamera_ = false;
+  int framesOfBulletCamera_ = 0;
   int extrasStep_ = 0;
   int framesInExtras_ = 0;
   bool panelPictured_ = false;
