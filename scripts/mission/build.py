@@ -176,9 +176,9 @@ def complete_canvas():
         node("Total", [rect((0.5, 0.5), (0.5, 0.5), (0, -72), (520, 50)), image("#e07b2e22")],
              [label("Caption", "TOTAL REWARD", 24, (0, 0), (0.6, 1), (12, 0), (0, 0), ACCENT, "MiddleLeft"),
               label("Value", "0", 34, (0.6, 0), (1, 1), (-12, 0), (0, 0), ACCENT, "MiddleRight")]),
-        panel_button("Main Menu", "MAIN MENU", (-130, -190)),
-        panel_button("Next", "NEXT", (130, -190)),
-        panel_button("Double Reward", "WATCH: DOUBLE CASH", (0, -130), 360,
+        panel_button("Main Menu", "MAIN MENU", (-130, -210)),
+        panel_button("Next", "NEXT", (130, -210)),
+        panel_button("Double Reward", "WATCH: DOUBLE CASH", (0, -140), 360,
                      [{"type": "ActiveSwitch"}, ad_handler("Rewarded", "Click")])])], enabled=False)
     shown["children"][1]["children"][-1]["id"] = "doubleReward"
     return with_ad_triggers(shown, [ad_handler("Interstitial", "Enabled")], [

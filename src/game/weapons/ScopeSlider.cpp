@@ -49,9 +49,12 @@ Entity* ScopeSlider::SniperWeapon() const {
   return playerWeapons->slots[kSniperSlot];
 }
 
+// Shown with the sniper's scope; hidden too while the other rifle is in hand, which has no scope
+// for it to set (left as it was, a slider zoomed before the switch would hang over the view).
 void ScopeSlider::ShowWithScope() {
   Entity* sniper = SniperWeapon();
-  if (!fpsComponent || !scopeSlider || !sniper || !sniper->activeInHierarchy()) return;
+  if (!fpsComponent || !scopeSlider || !sniper) return;
+  const bool shown = sniper->activeInHierarchy() && fpsComponent->zoomed;
   Entity& slider = scopeSlider->entity();
-  if (slider.activeSelf() != fpsComponent->zoomed) slider.SetActive(fpsComponent->zoomed);
+  if (slider.activeSelf() != shown) slider.SetActive(shown);
 }

@@ -70,6 +70,7 @@ TEST_F(Scope, ReloadingTheRifleInHandAndTheFinalShotHideTheScope) {
 
   SwitchTo(2);
   EXPECT_FALSE(scopeShown());
+  EXPECT_FALSE(slider().scopeSlider->entity().activeSelf()) << "the slider went with the scope";
   PressZoom();  // toggled with the rifle in hand: the state changes, the scope stays off
   EXPECT_FALSE(zoom().IsZoom());
   EXPECT_FALSE(scopeShown());
