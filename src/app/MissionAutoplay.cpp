@@ -20,6 +20,7 @@ constexpr int kFramesBetweenSwitches = 30;
 constexpr int kFramesBetweenTriggerPulls = 2;
 constexpr int kFramesBetweenReloadPresses = 30;
 constexpr int kFramesBetweenZoomPresses = 10;
+constexpr int kFramesBetweenResumePresses = 30;
 constexpr int kFramesForPanel = 600;  // how long the end panel may take to come up
 constexpr int kFramesToLeave = 600;
 constexpr int kFramesBetweenMenuPresses = 180;  // a load that has begun takes less
@@ -303,7 +304,10 @@ void MissionAutoplay::ShowTheRadarAndThePause() {
       }
       break;
     case 4:
-      if (hands_.PressControlCalling("LevelResume") || framesInExtras_ > 120) extrasStep_ = 5;
+      // A press can miss when the panel moves under it (a banner arriving makes room for
+      // itself), so Resume is pressed again until the panel has gone.
+      if (!FindControlCalling("LevelResume")) extrasStep_ = 5;
+      else if (framesInExtras_ % kFramesBetweenResumePresses == 1) hands_.PressControlCalling("LevelResume");
       break;
   }
 }

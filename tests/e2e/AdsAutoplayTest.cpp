@@ -44,7 +44,9 @@ TEST_F(Program, TheAutoplayPlaysThroughWhateverTheAdsDo) {
       }
     }
     EXPECT_EQ(total["shown"] > 0, c.meetsAds);
-    if (!c.meetsAds) EXPECT_EQ(total["rewarded"], 0);
+    if (!c.meetsAds) {
+      EXPECT_EQ(total["rewarded"], 0);
+    }
   }
 }
 

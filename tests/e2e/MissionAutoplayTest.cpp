@@ -1,6 +1,7 @@
 // The autoplay player through whole missions of the real program, on fresh records.
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -99,6 +100,23 @@ TEST_F(MissionAutoplay, AHumanDeathFailsTheMissionWithItsReasonAndPaysNothing) {
     EXPECT_EQ(line["cash"], "+0");
     EXPECT_EQ(LevelReached(0), 0) << c.goal;
   }
+}
+
+// Drawn as a player sees it: the pictures of every moment of a won mission, the pause panel
+// (with its banner arriving) left again so the mission could go on to its end.
+TEST_F(MissionAutoplay, ShotsPictureEveryMomentOfAWonMission) {
+  const auto shots = dir / "shots";
+  const ProgramRun run = Duskridge(DataDir() + " --autoplay --mission 0:0 --shots '" + shots.string() + "'",
+                                   "DR_VIDEO_DRIVER=offscreen ALSOFT_DRIVERS=null timeout 300");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(MissionLine(run.output)["result"], "completed") << run.output;
+  std::set<std::string> moments;
+  for (const auto& file : std::filesystem::directory_iterator(shots)) {
+    const std::string name = file.path().stem().string();
+    moments.insert(name.substr(name.find('-') + 1));
+  }
+  for (const char* moment : {"opening", "gameplay", "scoped", "radar", "pause", "bullet-camera", "completed"})
+    EXPECT_TRUE(moments.contains(moment)) << moment << "\n" << run.output;
 }
 
 }  // namespace
