@@ -27,7 +27,7 @@ class MissionAutoplay {
   struct Settings {
     CommandLine::AutoplayGoal goal = CommandLine::AutoplayGoal::Win;
     int missions = 1;                               // missions to play before the run ends
-    std::string picturesFolder;                     // empty: no pictures
+    std::string picturesFolder{};                   // empty: no pictures
     float longestMission = 900.0f;                  // game seconds before a mission is given up as unfinished
     std::function<void(const std::string&)> print;  // where the mission lines go
   };

@@ -25,7 +25,7 @@ namespace {
 struct EnumCase {
   const char* json;
   const char* error;  // empty: reads as `read`
-  Gait read;
+  Gait read{};
 };
 
 class EnumField : public ::testing::TestWithParam<EnumCase> {};
