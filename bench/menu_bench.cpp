@@ -100,11 +100,13 @@ void BM_MenuMissionRoundTrips(benchmark::State& state) {
     }
     int missionLines = 0;
     std::string complaint;
-    MissionAutoplay player(MissionAutoplay::Settings{.missions = missions, .print = [&](const std::string& line) {
-                                                       missionLines += line.starts_with("mission ");
-                                                       if (line.starts_with("autoplay:") && complaint.empty())
-                                                         complaint = line;
-                                                     }});
+    MissionAutoplay::Settings settings;
+    settings.missions = missions;
+    settings.print = [&](const std::string& line) {
+      missionLines += line.starts_with("mission ");
+      if (line.starts_with("autoplay:") && complaint.empty()) complaint = line;
+    };
+    MissionAutoplay player(std::move(settings));
     FrameSorter frames;
     RunOptions run;
     run.headless = !drawn;

@@ -46,15 +46,13 @@ bool BannerShown() {
 }
 bool StartUpOver() { return SceneManager::GetActiveScene().buildIndex != 0; }
 
-// The loading screen over the menu with its bar on the way: the mission is being read and
-// not yet shown.
-bool LoadingUp() {
-  const Entity* bar = FindByPath("Loading Canvas/Bar Frame/Bar Fill");
-  const Image* fill = bar ? bar->Get<Image>() : nullptr;
+// How far the loading screen's bar is filled while it is shown; negative when it is not.
+float LoadingBarShown() {
   const Entity* canvas = FindByPath("Loading Canvas");
   const Canvas* shown = canvas ? canvas->Get<Canvas>() : nullptr;
-  return SceneManager::GetActiveScene().name == "menu" && shown && shown->enabled() && fill &&
-         fill->fillAmount > 0.0f;
+  const Entity* bar = FindByPath("Loading Canvas/Bar Frame/Bar Fill");
+  const Image* fill = bar ? bar->Get<Image>() : nullptr;
+  return shown && shown->enabled() && fill ? fill->fillAmount : -1.0f;
 }
 
 // The energy stock of the tour's record (kept in memory), emptied with its period just
@@ -97,13 +95,6 @@ std::vector<MenuTour::Stop> MenuTour::Stops() {
       {"rewarded-video", {PressAt(kWatch)}, AtPath(kAdSkip)},
       {"rewarded-video-end", {}, AtPath(kAdClose), kFramesToWatch},
       {"extra-cash", {PressAt(kAdClose)}, AtPath(kExtraCashCollect)},
-      // The level panel of map 0 opens at once now that a map has been chosen.
-      {"loading",
-       {CloseAt(kExtraCashCollect), Close("CloseVideoPanel"), Close("BackToHome"), Press("LevelsMenu"),
-        Press("Play")},
-       {},
-       kFramesToReachTheMenu,
-       LoadingUp},
   };
 }
 
@@ -141,6 +132,7 @@ Routine MenuTour::Walk() {
     const bool pictured = co_await PictureStop(stop);
     (void)pictured;
   }
+  co_await PictureTheLoading();
   co_await PictureThePausedMission();
   co_await PictureTheEmptyStock();
   co_await NextFrame{};  // the last picture's frame is drawn and written
@@ -149,10 +141,43 @@ Routine MenuTour::Walk() {
 BasicRoutine<bool> MenuTour::PictureStop(const Stop& stop) {
   const bool reached = co_await Visit(stop);
   if (!reached) co_return false;
-  if (!stop.up) co_await menu_.Settle();
+  co_await menu_.Settle();
   pictures_.Take(stop.picture);
   co_await NextFrame{};
   co_return true;
+}
+
+// Play on the level page (whose level panel of map 0 opens at once now that a map has been
+// chosen), and the loading screen it raises over the menu, pictured by AfterStep.
+Routine MenuTour::PictureTheLoading() {
+  const Stop levelPage{"loading",
+                       {CloseAt(kExtraCashCollect), Close("CloseVideoPanel"), Close("BackToHome"), Press("LevelsMenu")},
+                       Calling("Play")};
+  const bool reached = co_await Visit(levelPage);
+  if (!reached) co_return;
+  co_await menu_.Settle();
+  activationsBeforeTheLoad_ = SceneManager::activationCount();
+  loadingPictured_ = false;
+  watchingTheLoading_ = true;
+  const bool pressed = co_await menu_.PressIfShown(Calling("Play"), kFramesToShow);
+  if (pressed) co_await menu_.WaitFor([this] { return !watchingTheLoading_; }, kFramesToReachTheMenu);
+  watchingTheLoading_ = false;
+  if (!loadingPictured_) menu_.Log("tour: no picture of loading: no frame showed it over the menu");
+}
+
+void MenuTour::AfterStep(const Display& display) {
+  if (watchingTheLoading_) {
+    const float fill = LoadingBarShown();
+    if (SceneManager::activationCount() != activationsBeforeTheLoad_) {
+      watchingTheLoading_ = false;  // the mission is up: this frame may show it
+    } else if (fill >= 0.0f) {
+      if (loadingPictured_) pictures_.Retake("loading");
+      else pictures_.Take("loading");
+      loadingPictured_ = true;
+      if (fill > 0.0f) watchingTheLoading_ = false;
+    }
+  }
+  pictures_.WriteDue(display);
 }
 
 Routine MenuTour::PictureTheEmptyStock() {
@@ -229,13 +254,9 @@ BasicRoutine<bool> MenuTour::Visit(const Stop& stop) {
       co_return false;
     }
   }
-  if (stop.sign.paths.empty() && stop.sign.operations.empty() && !stop.up) co_return true;
-  const bool shown = co_await menu_.WaitFor(
-      [&] { return stop.up ? stop.up() : FindShown(stop.sign) != nullptr; },
-      stop.signFrames > 0 ? stop.signFrames : kFramesToShow);
-  if (!shown) {
-    menu_.Log("tour: no picture of " + stop.picture + ": " + (stop.up ? "it" : stop.sign.Describe()) +
-              " did not come up");
-  }
+  if (stop.sign.paths.empty() && stop.sign.operations.empty()) co_return true;
+  const bool shown = co_await menu_.WaitFor([&] { return FindShown(stop.sign) != nullptr; },
+                                            stop.signFrames > 0 ? stop.signFrames : kFramesToShow);
+  if (!shown) menu_.Log("tour: no picture of " + stop.picture + ": " + stop.sign.Describe() + " did not come up");
   co_return shown;
 }

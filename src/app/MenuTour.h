@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,22 +31,20 @@ class MenuTour {
     std::vector<Step> steps;
     MenuControl sign;
     int signFrames = 0;  // frames the sign may take to come up; 0: a short wait
-    // For a stop that shows no control (the loading screen): what proves it is up. It is
-    // pictured the frame that holds, without waiting for rest, as it does not stay.
-    bool (*up)() = nullptr;
   };
   static std::vector<Stop> Stops();
 
   MenuTour(std::filesystem::path folder, std::function<void(const std::string&)> log);
 
   void BeforeFrame();
-  void AfterStep(const Display& display) { pictures_.WriteDue(display); }
+  void AfterStep(const Display& display);
   bool finished() const { return tour_.Done(); }
   int picturesWritten() const { return pictures_.taken(); }
 
  private:
   Routine Walk();
   Routine PictureTheSplash();
+  Routine PictureTheLoading();
   Routine PictureThePausedMission();
   Routine PictureTheEmptyStock();
   BasicRoutine<bool> PictureStop(const Stop& stop);
@@ -56,4 +55,9 @@ class MenuTour {
   MomentPictures pictures_;
   Routine tour_;
   bool started_ = false;
+  // The loading screen does not stay: each drawn frame that shows it over the menu is
+  // pictured, a later one in place of an earlier, until its bar has moved or the mission is up.
+  bool watchingTheLoading_ = false;
+  bool loadingPictured_ = false;
+  int64_t activationsBeforeTheLoad_ = 0;
 };

@@ -15,6 +15,8 @@ class MomentPictures {
   bool enabled() const { return !folder_.empty(); }
   // Asks for a picture of the frame about to be drawn.
   void Take(const std::string& moment);
+  // Asks for the frame about to be drawn in place of the last picture written (same number).
+  void Retake(const std::string& moment);
   // Writes the picture asked for, if any; called after the frame is drawn.
   void WriteDue(const Display& display);
   int taken() const { return taken_; }
@@ -22,5 +24,6 @@ class MomentPictures {
  private:
   std::filesystem::path folder_;
   std::string due_;
+  bool replacing_ = false;
   int taken_ = 0;
 };
