@@ -9,12 +9,16 @@ filled, and the "Hint" to tap a game shows instead once one is. Pressing a fille
 "Install Prompt" canvas; its Install calls UiOpenAd (the store page), Not Now closes it.
 In the menu, "All Our Games" opens the maker's page of the store (MenuManager.MoreGames).
 """
-from widgets import (ACCENT, BODY_SIZE, CREAM, MUTED, SMALL_SIZE, button, call, canvas, cover, fill, label, node,
-                     panel, primary_button, rect)
+from widgets import (ACCENT, BODY_SIZE, CREAM, MUTED, PANEL_SOLID, SMALL_SIZE, button, call, canvas, cover, fill,
+                     label, node, panel, portrait, primary_button, rect)
 
 PROMO_ID = "promo"
 FEATURED_SIDE = 220
 PICK_SIDE = 150
+# Portrait screens (1280 units wide): the page grows as far as its width allows, the prompt
+# as the menu's dialogs do.
+PORTRAIT_PAGE_SCALE = 1.35
+PORTRAIT_PROMPT_SCALE = 1.8
 
 
 def handler(operation, argument=None):
@@ -35,7 +39,7 @@ def picture_slot(name, anchor, pos, side):
 def page(opened, developer_page):
     return node("Page", [fill()], [
         cover(),
-        panel("Panel", "MORE GAMES", (900, 520), [
+        portrait(panel("Panel", "MORE GAMES", (900, 520), color=PANEL_SOLID, children=[
             label("Featured Caption", "FEATURED", SMALL_SIZE + 2, (0, 0.5), (0, 0.5), (200, 140), (300, 28), MUTED),
             picture_slot("Featured", (0, 0.5), (200, -10), FEATURED_SIDE),
             label("Picks Caption", "MORE FROM THE RIDGE", SMALL_SIZE + 2, (1, 0.5), (1, 0.5), (-260, 140), (420, 28),
@@ -46,7 +50,7 @@ def page(opened, developer_page):
                   CREAM),
             label("Nothing Yet", "No games to show right now. Check back later.", BODY_SIZE + 2, (0.5, 0.5),
                   (0.5, 0.5), (0, 20), (700, 40), CREAM),
-        ] + close_buttons(developer_page)),
+        ] + close_buttons(developer_page)), PORTRAIT_PAGE_SCALE),
     ], active=opened)
 
 
@@ -62,12 +66,12 @@ def install_prompt():
     return canvas("Install Prompt", 40, [
         node("Dialog", [fill()], [
             cover(),
-            panel("Panel", "GET THIS GAME?", (620, 300), [
+            portrait(panel("Panel", "GET THIS GAME?", (620, 300), color=PANEL_SOLID, children=[
                 label("Message", "Opens the game's page in the store.", BODY_SIZE + 2, (0.5, 0.5), (0.5, 0.5),
                       (0, 20), (540, 60), CREAM),
                 primary_button("Install", "INSTALL", (0.5, 0), (-140, 60), (240, 68), [handler("UiOpenAd")]),
                 button("Not Now", "NOT NOW", (0.5, 0), (140, 60), (240, 68), [handler("CloseInstallPrompt")]),
-            ]),
+            ]), PORTRAIT_PROMPT_SCALE),
         ]),
     ], enabled=False)
 

@@ -205,7 +205,8 @@ def showcase_controls():
         choice_row("Configurations", "BUILD", 66, True),
         choice_row("Colours", "FINISH", 8, False),
     ])
-    return portrait(controls, 1.6, anchoredPosition=[0, 260])
+    # Portrait: grown, but kept inside the store's counters (1200 units wide) that cover it.
+    return portrait(controls, 1.55, anchoredPosition=[0, 260])
 
 
 # --- generated assets ---------------------------------------------------------------------------

@@ -351,9 +351,11 @@ def store_page():
         label("Heading", "ARMORY", 40, (0.5, 1), (0.5, 1), (0, -50), (600, 60), ACCENT),
         tabs(),
         # A dark band under the line, as under Home's subtitle: the dusk sky behind it is light.
-        node("Welcome Band", [rect((0.5, 1), (0.5, 1), (0, -200), (900, 40)), image(SHADE, raycastTarget=False)]),
-        label("Welcome", "Rifles for the mission, upgrades for the rifles you carry, supplies for the field.",
-              BODY_SIZE, (0.5, 1), (0.5, 1), (0, -200), (1000, 40), CREAM),
+        # In portrait it moves down with the grown tabs, staying inside the counters that cover it.
+        portrait(node("Welcome Band", [rect((0.5, 1), (0.5, 1), (0, -200), (900, 40)),
+                                       image(SHADE, raycastTarget=False)]), anchoredPosition=[0, -240]),
+        portrait(label("Welcome", "Rifles for the mission, upgrades for the rifles you carry, supplies for the field.",
+                       BODY_SIZE, (0.5, 1), (0.5, 1), (0, -200), (1000, 40), CREAM), anchoredPosition=[0, -240]),
         upgrade_panel(),
         weapon_panel(),
         supplies_panel(),
