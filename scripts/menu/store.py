@@ -353,9 +353,11 @@ def store_page():
         # A dark band under the line, as under Home's subtitle: the dusk sky behind it is light.
         # In portrait it moves down with the grown tabs, staying inside the counters that cover it.
         portrait(node("Welcome Band", [rect((0.5, 1), (0.5, 1), (0, -200), (900, 40)),
-                                       image(SHADE, raycastTarget=False)]), anchoredPosition=[0, -240]),
+                                       image(SHADE, raycastTarget=False)]), PORTRAIT_TAB_SCALE,
+                 anchoredPosition=[0, -240]),
         portrait(label("Welcome", "Rifles for the mission, upgrades for the rifles you carry, supplies for the field.",
-                       BODY_SIZE, (0.5, 1), (0.5, 1), (0, -200), (1000, 40), CREAM), anchoredPosition=[0, -240]),
+                       BODY_SIZE, (0.5, 1), (0.5, 1), (0, -200), (1000, 40), CREAM), PORTRAIT_TAB_SCALE,
+                 anchoredPosition=[0, -240]),
         upgrade_panel(),
         weapon_panel(),
         supplies_panel(),
