@@ -345,7 +345,8 @@ def exit_panel():
 
 
 def video_panel():
-    offer = dialog("Offer", "FREE REWARD", "Watch a short video and collect a reward.",
+    prize = "%d cash" % MODULES["store"].REWARDED_AD_CASH if MODULES["store"] else "a reward"
+    offer = dialog("Offer", "FREE REWARD", "Watch a short video and collect %s." % prize,
                    dialog_buttons(("Watch", "WATCH", [menu("SetVideoAdGreetingDialog", True)]),
                                   ("Later", "LATER", [menu("CloseVideoPanel")])),
                    portrait_scale=PORTRAIT_SCALE, id="videoOffer", active=True)

@@ -111,6 +111,7 @@ MenuTour::MenuTour(std::filesystem::path folder, std::function<void(const std::s
     : menu_(hands_, std::move(log)), pictures_(std::move(folder)) {}
 
 void MenuTour::BeforeFrame() {
+  activationsAtStepStart_ = SceneManager::activationCount();
   hands_.BeginFrame();
   if (!started_) {
     tour_ = Walk();
@@ -165,17 +166,19 @@ Routine MenuTour::PictureTheLoading() {
   if (!loadingPictured_) menu_.Log("tour: no picture of loading: no frame showed it over the menu");
 }
 
+// A step draws before it switches scenes: the step that brings the mission drew the menu
+// under its loading screen for the last time.
 void MenuTour::AfterStep(const Display& display) {
   if (watchingTheLoading_) {
-    const float fill = LoadingBarShown();
-    if (SceneManager::activationCount() != activationsBeforeTheLoad_) {
-      watchingTheLoading_ = false;  // the mission is up: this frame may show it
-    } else if (fill >= 0.0f) {
+    const bool drewTheMenu = activationsAtStepStart_ == activationsBeforeTheLoad_;
+    const bool switched = SceneManager::activationCount() != activationsBeforeTheLoad_;
+    const float fill = switched ? 0.0f : LoadingBarShown();
+    if (drewTheMenu && fill >= 0.0f) {
       if (loadingPictured_) pictures_.Retake("loading");
       else pictures_.Take("loading");
       loadingPictured_ = true;
-      if (fill > 0.0f) watchingTheLoading_ = false;
     }
+    if (!drewTheMenu || switched || fill > 0.0f) watchingTheLoading_ = false;
   }
   pictures_.WriteDue(display);
 }

@@ -60,4 +60,5 @@ class MenuTour {
   bool watchingTheLoading_ = false;
   bool loadingPictured_ = false;
   int64_t activationsBeforeTheLoad_ = 0;
+  int64_t activationsAtStepStart_ = 0;
 };
