@@ -100,13 +100,11 @@ void BM_MenuMissionRoundTrips(benchmark::State& state) {
     }
     int missionLines = 0;
     std::string complaint;
-    MissionAutoplay::Settings settings;
-    settings.missions = missions;
-    settings.print = [&](const std::string& line) {
-      missionLines += line.starts_with("mission ");
-      if (line.starts_with("autoplay:") && complaint.empty()) complaint = line;
-    };
-    MissionAutoplay player(std::move(settings));
+    MissionAutoplay player(MissionAutoplay::Settings{.missions = missions, .print = [&](const std::string& line) {
+                                                       missionLines += line.starts_with("mission ");
+                                                       if (line.starts_with("autoplay:") && complaint.empty())
+                                                         complaint = line;
+                                                     }});
     FrameSorter frames;
     RunOptions run;
     run.headless = !drawn;
