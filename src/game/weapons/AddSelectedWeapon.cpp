@@ -134,8 +134,9 @@ void AddSelectedWeapon::Update() {
   const GameManager& mission = GameManager::Instance();
   // The final shot is under way once fired: the controller lowers and raises isLastEnemy
   // around the bullet's steering each frame, so the fired mark alone decides, whatever
-  // order the hooks run in.
-  if (mission.isFired) {
+  // order the hooks run in. A failed mission hands the view to the level-end camera, which
+  // the scope's mask would cover.
+  if (mission.isFired || mission.isLevelFailed) {
     SetScope(false);
     return;
   }

@@ -83,4 +83,12 @@ TEST_F(Scope, ReloadingTheRifleInHandAndTheFinalShotHideTheScope) {
   EXPECT_FALSE(scopeShown());
 }
 
+TEST_F(Scope, AFailedMissionTakesTheScopeDownForTheLevelEndCamera) {
+  PressZoom();
+  ASSERT_TRUE(scopeShown());
+  GameManager::Instance().isLevelFailed = true;
+  Run(1);
+  EXPECT_FALSE(scopeShown());
+}
+
 }  // namespace
