@@ -57,6 +57,7 @@ KINDS = [  # the four mission kinds: entity name, caption, menu operation, Level
     ("Super Zombie", "SUPER ZOMBIE", "SuperMissionLevel", "superZombieButtonImage"),
 ]
 LEVEL_COLUMNS = 3
+SPANKY_BARS = "SpankyBars"  # the supply that also fills energy: where the energy top-ups lead
 # Portrait screens: the home page's middle and the dialogs grow by PORTRAIT_SCALE, the corner
 # widgets by PORTRAIT_SLOT_SCALE; the level page stacks its two panels.
 PORTRAIT_SCALE = 1.8
@@ -107,7 +108,7 @@ def home_widgets():
     m = MODULES
     widgets = []
     if m["energy"]:
-        supplies = m["store"].open_supplies() if m["store"] else []
+        supplies = m["store"].open_supplies(SPANKY_BARS) if m["store"] else []
         widgets.append(slot("Energy Slot", (0, 1), (24, -20), (380, 96), (0, 1), m["energy"].energy_widget(supplies),
                             ((0, 1), (24, -150), (0, 1))))
     if m["rank"]:
@@ -368,8 +369,8 @@ def energy_failed_dialog():
     """Out of energy (the energy widget's prompt opens it): a video for bars, when one is
     ready, or the supplies, where spanky bars are sold. Play itself never asks for energy."""
     m = MODULES
-    to_supplies = [menu("SetEnergyFailedDialog", False), menu("StoreMenu")] + (m["store"].open_supplies() if m["store"]
-                                                                              else [])
+    to_supplies = [menu("SetEnergyFailedDialog", False), menu("StoreMenu")] + (
+        m["store"].open_supplies(SPANKY_BARS) if m["store"] else [])
     shown = dialog("Energy Failed", "OUT OF ENERGY",
                    "Every mission takes one energy bar, and with none left you can still play. "
                    "Bars come back on their own over time; a video or spanky bars top up now.",

@@ -7,7 +7,8 @@
     currency_bar()     gold and cash with a "+" that opens the currency panels
     currency_panels()  the currency panels and the insufficient-funds dialog, over
                        everything else
-    open_supplies()    what a button opening the supplies calls after the menu's StoreMenu
+    open_supplies(showing)  what a button opening the supplies (on one of them) calls after
+                       the menu's StoreMenu
 
 Every button calls its operation through a SceneEvent. Buttons the autoplay presses, by
 entity path under the page (Menu Canvas/Pages/Store/...):
@@ -18,6 +19,9 @@ entity path under the page (Menu Canvas/Pages/Store/...):
     Supplies Panel/Previous, Supplies Panel/Next, Supplies Panel/Buy
 and over the pages: Insufficient Funds/Panel/OK, Currency Bar/More.
 """
+import json
+import os
+
 from widgets import (ACCENT, BODY_SIZE, BUTTON, BUTTON_HOT, CONTROL, CREAM, DANGER, GOLD, GOOD, INK, MUTED,
                      PANEL_SOLID, SHADE, SMALL_SIZE, button, call, dialog, fill, icon_button, image, label, node,
                      portrait, rect)
@@ -34,6 +38,7 @@ PRIMARY_LIST = "catalogues/primary_weapons.json"
 SECONDARY_LIST = "catalogues/secondary_weapons.json"
 SUPPLIES_LIST = "catalogues/supplies.json"
 MAPS_LIST = "catalogues/maps.json"
+ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
 
 PANEL_SIZE = (1200, 500)
 # Portrait screens (1280 units wide, about 2276 high): a counter's two halves stack, each
@@ -100,9 +105,20 @@ def open_upgrades():
     return [store("WeaponUpgradeMenu")]
 
 
-def open_supplies():
-    """What a button that opens the supplies panel calls besides the menu's StoreMenu."""
-    return [store("SuppliesMenu")]
+def supply_types():
+    """The supplies' types in catalogue order, as the panel steps through them."""
+    with open(os.path.join(ASSETS, SUPPLIES_LIST)) as f:
+        return [s["supplyType"] for s in json.load(f)["suppliesInfo"]]
+
+
+def open_supplies(showing=None):
+    """What a button that opens the supplies panel calls besides the menu's StoreMenu; with
+    `showing` (a supply type) the panel turns to that supply from wherever it was left."""
+    listeners = [store("SuppliesMenu")]
+    if showing:
+        types = supply_types()
+        listeners += [store("PreviousSkill")] * (len(types) - 1) + [store("NextSkill")] * types.index(showing)
+    return listeners
 
 
 def tabs():

@@ -60,12 +60,19 @@ TEST_F(EnergyTopUp, AnEmptyStockOffersTheDialogWhoseVideoPaysTheEnergyReward) {
   EXPECT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().buildIndex >= 2; }));
 }
 
-TEST_F(EnergyTopUp, TheDialogsSuppliesOpenTheSuppliesWhereSpankyBarsAreSold) {
+// Both top-ups lead to the spanky bars, from whichever supply the panel was left on.
+TEST_F(EnergyTopUp, TheDialogsSuppliesAndThePlusOpenTheSpankyBars) {
   Open(0);
   Press(kPrompt);
   Press("Energy Failed/Panel/Supplies");
   EXPECT_FALSE(At(kDialog)->activeSelf());
   EXPECT_TRUE(At("Pages/Store/Supplies Panel")->activeInHierarchy());
+  EXPECT_EQ(TextAt("Pages/Store/Supplies Panel/Title"), "Spanky Bars");
+  Press("Pages/Store/Supplies Panel/Previous");
+  EXPECT_EQ(TextAt("Pages/Store/Supplies Panel/Title"), "Radar Cells");
+  Press("Pages/Store/Back");
+  Press("Pages/Home/Energy Slot/Energy/Add Energy");
+  EXPECT_EQ(TextAt("Pages/Store/Supplies Panel/Title"), "Spanky Bars");
   EXPECT_EQ(Menu().transitionManager.desiredMenuPosition.y, -At("Pages")->Get<RectTransform>()->localRect().height());
 }
 
