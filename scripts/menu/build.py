@@ -62,6 +62,7 @@ SPANKY_BARS = "SpankyBars"  # the supply that also fills energy: where the energ
 # widgets by PORTRAIT_SLOT_SCALE; the level page stacks its two panels.
 PORTRAIT_SCALE = 1.8
 PORTRAIT_SLOT_SCALE = 1.6
+PORTRAIT_CURRENCY_SCALE = 1.3
 # The level page's two panels (560 units tall) stacked: the canvas is 1280 units wide and
 # from 2133 (3:5) to 2844 (9:20) high; the heading takes the top 240 units.
 PORTRAIT_PANEL_SCALE = 1.6
@@ -416,7 +417,9 @@ def overlays():
     if m["store"]:
         # One cash and gold bar over the pages, so it stays in view on the store page too;
         # under every dialog.
-        shown.append(slot("Currency Slot", (1, 1), (-24, -20), (420, 64), (1, 1), m["store"].currency_bar()))
+        # Portrait: it grows less than the other corner widgets, clear of the store's heading.
+        currency = slot("Currency Slot", (1, 1), (-24, -20), (420, 64), (1, 1), m["store"].currency_bar())
+        shown.append(portrait(currency, PORTRAIT_CURRENCY_SCALE))
     shown += [video_panel(), extra_cash_panel(), energy_failed_dialog()]
     if m["options"]:
         shown.append(m["options"].options_panel())

@@ -364,7 +364,9 @@ def store_page():
          "weaponManager": weapons_manager(), "suppliesManager": supplies_manager()},
         {"type": "IAPManager", "inAppResources": iap_resource()},
     ], [
-        label("Heading", "ARMORY", 40, (0.5, 1), (0.5, 1), (0, -50), (600, 60), ACCENT),
+        # Portrait: left of the middle, clear of the grown cash and gold bar.
+        portrait(label("Heading", "ARMORY", 40, (0.5, 1), (0.5, 1), (0, -50), (600, 60), ACCENT),
+                 anchoredPosition=[-110, -50], sizeDelta=[300, 60]),
         tabs(),
         # A dark band under the line, as under Home's subtitle: the dusk sky behind it is light.
         # In portrait it moves down with the grown tabs, staying inside the counters that cover it.
