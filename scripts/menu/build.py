@@ -62,7 +62,7 @@ SPANKY_BARS = "SpankyBars"  # the supply that also fills energy: where the energ
 # widgets by PORTRAIT_SLOT_SCALE; the level page stacks its two panels.
 PORTRAIT_SCALE = 1.8
 PORTRAIT_SLOT_SCALE = 1.6
-PORTRAIT_CURRENCY_SCALE = 1.3
+PORTRAIT_CURRENCY_SCALE = 1.2  # and 8 units higher: clear of the store's grown tabs
 # The level page's two panels (560 units tall) stacked: the canvas is 1280 units wide and
 # from 2133 (3:5) to 2844 (9:20) high; the heading takes the top 240 units.
 PORTRAIT_PANEL_SCALE = 1.6
@@ -419,7 +419,7 @@ def overlays():
         # under every dialog.
         # Portrait: it grows less than the other corner widgets, clear of the store's heading.
         currency = slot("Currency Slot", (1, 1), (-24, -20), (420, 64), (1, 1), m["store"].currency_bar())
-        shown.append(portrait(currency, PORTRAIT_CURRENCY_SCALE))
+        shown.append(portrait(currency, PORTRAIT_CURRENCY_SCALE, anchoredPosition=[-24, -12]))
     shown += [video_panel(), extra_cash_panel(), energy_failed_dialog()]
     if m["options"]:
         shown.append(m["options"].options_panel())

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "MenuScene.h"
@@ -39,7 +42,56 @@ class MenuLayout : public MenuScene {
     return r.min.x >= canvas.min.x - 0.5f && r.min.y >= canvas.min.y - 0.5f && r.max.x <= canvas.max.x + 0.5f &&
            r.max.y <= canvas.max.y + 0.5f;
   }
+
+  // The shown buttons under these roots, by path.
+  std::vector<std::pair<std::string, UiRect>> Buttons(std::initializer_list<const char*> roots) {
+    std::vector<std::pair<std::string, UiRect>> found;
+    std::function<void(Entity*, const std::string&)> collect = [&](Entity* e, const std::string& path) {
+      if (!e->activeInHierarchy()) return;
+      if (e->Get<Button>()) found.emplace_back(path, e->Get<RectTransform>()->canvasRect());
+      for (Entity* child : e->children()) collect(child, path + "/" + child->name);
+    };
+    for (const char* root : roots) collect(At(root), root);
+    return found;
+  }
+  // Pairs of those buttons that overlap (a button inside another's entity excepted).
+  std::vector<std::string> Overlaps(const std::vector<std::pair<std::string, UiRect>>& buttons) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      for (size_t j = i + 1; j < buttons.size(); ++j) {
+        const auto& [a, ra] = buttons[i];
+        const auto& [b, rb] = buttons[j];
+        if (b.starts_with(a + "/") || a.starts_with(b + "/")) continue;
+        const UiRect both = ra.Intersect(rb);
+        if (both.width() > 0.5f && both.height() > 0.5f) out.push_back(a + " and " + b);
+      }
+    }
+    return out;
+  }
 };
+
+// The buttons of Home and of the store's top row and the cash and gold bar over both never sit
+// on one another at any window shape.
+TEST_F(MenuLayout, NoTwoButtonsOfAPageOverlapAtAnySize) {
+  for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{720, 1280},
+                                glm::ivec2{600, 1000}, glm::ivec2{1080, 2400}}) {
+    engine.System<RenderSystem>().SetHeadlessScreenSize(size);
+    OpenMenu();
+    Step();
+    // The cash and gold bar counts whole: its panel covers what lies under it.
+    const auto withTheBar = [&](std::vector<std::pair<std::string, UiRect>> buttons) {
+      buttons.emplace_back("Currency Slot", At("Currency Slot")->Get<RectTransform>()->canvasRect());
+      return Overlaps(buttons);
+    };
+    std::vector<std::string> overlaps = withTheBar(Buttons({"Pages/Home"}));
+    Press("Pages/Home/Store");
+    for (int i = 0; i < 60; ++i) Step();  // the store page slid into view
+    for (const std::string& pair : withTheBar(Buttons({"Pages/Store/Tabs", "Pages/Store/Back"}))) {
+      overlaps.push_back(pair);
+    }
+    for (const std::string& pair : overlaps) ADD_FAILURE() << size.x << "x" << size.y << ": " << pair;
+  }
+}
 
 // At each window size every text of the menu's pages fits its box, and the panels of the
 // page in view stay inside the window.
