@@ -2,7 +2,7 @@
 
 import math
 
-from environment import ambience, ground, render_settings, sky, sun, vantage_marker
+from environment import ambience, ground, look_rotation, render_settings, sky, sun, vantage_marker
 from looks import glow, lit
 from noise import fractal
 from parts import box, cylinder, group, node, sphere
@@ -76,12 +76,9 @@ def build(terrain, assets):
     for i in range(len(road) - 1):
         (x0, z0), (x1, z1) = road[i], road[i + 1]
         n = max(1, int(math.hypot(x1 - x0, z1 - z0) / 6))
-        yaw = math.degrees(math.atan2(-(x1 - x0), -(z1 - z0)))
         for k in range(n):
             t = (k + 0.5) / n
-            x, z = x0 + (x1 - x0) * t, z0 + (z1 - z0) * t
-            props.append(box("Road", "road_dirt", (x, g(x, z) - 0.08, z), (4.2, 0.22, 6.6), rotation=(0, yaw, 0),
-                             collide=False, obstacle=False))
+            props.append(road_slab(g, (x0 + (x1 - x0) * t, z0 + (z1 - z0) * t), (x1 - x0, z1 - z0)))
     # Farmyard.
     props.append(house("Farmhouse", (-18, g(-18, -6), -6), 12, 10, 5.6, 8, "house_white", "roof_shingle", rng))
     props.append(box("Porch", "wood", (-16.6, g(-16.6, -1) + 0.2, -1.2), (7, 0.4, 2.4), rotation=(0, 12, 0),
@@ -218,6 +215,19 @@ def build(terrain, assets):
         ("Crows", "ambient_crows", (22, 8, -30), 0.5, True),
     ]))
     return node("Harrow Valley", children=children)
+
+
+def road_slab(g, centre, direction, length=6.6, width=4.2, thickness=0.22):
+    """One slab of the dirt road, tilted with the ground along it so that on the hill road its
+    ends neither hang over the slope nor sink into it."""
+    x, z = centre
+    unit = math.hypot(*direction)
+    ux, uz = direction[0] / unit, direction[1] / unit
+    behind = g(x - ux * length / 2, z - uz * length / 2)
+    ahead = g(x + ux * length / 2, z + uz * length / 2)
+    y = max(g(x, z), (behind + ahead) / 2) - 0.08
+    return box("Road", "road_dirt", (x, y, z), (width, thickness, length),
+               rotation=look_rotation((ux * length, ahead - behind, uz * length)), collide=False, obstacle=False)
 
 
 def vantage_position(terrain):
