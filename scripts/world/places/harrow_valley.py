@@ -120,18 +120,19 @@ def build(terrain, assets):
     for k, (x, z) in enumerate([(-2, 26), (16, 12), (24, 4), (-12, 34), (-52, -2), (44, -20)]):
         props.append(broadleaf(f"Yard Tree {k}", (x, g(x, z), z), rng, 1.25,
                                rng.choice(["leaves_autumn", "leaves_red"])))
-    # Fields: wheat to the north-west, ploughed rows west, corn north-east.
+    # Fields: wheat to the north-west, ploughed rows west, corn north-east; the long rows sit low
+    # enough that their ends still touch the ground where it falls away.
     for i in range(14):
         x = -44 + i * 2.1
         props.append(box("Wheat Row", "wheat", (x, g(x, -38) + 0.35, -38), (1.3, 0.7, 26), collide=False,
                          obstacle=False))
     for i in range(10):
         x = -64 + i * 1.8
-        props.append(box("Furrow", "furrow", (x, g(x, -12) + 0.1, -12), (1.0, 0.3, 30), collide=False,
+        props.append(box("Furrow", "furrow", (x, g(x, -12), -12), (1.0, 0.3, 30), collide=False,
                          obstacle=False))
     for i in range(9):
         x = 30 + i * 2.2
-        props.append(box("Corn Row", "corn", (x, g(x, -52) + 1.0, -52), (1.0, 2.0, 22), collide=False,
+        props.append(box("Corn Row", "corn", (x, g(x, -52) + 0.7, -52), (1.0, 2.0, 22), collide=False,
                          obstacle=False))
     # Scarecrow in the wheat.
     sx, sz = -30, -36
