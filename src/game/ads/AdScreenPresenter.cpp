@@ -16,7 +16,7 @@
 namespace {
 
 constexpr glm::vec4 kStripColour{0.13f, 0.16f, 0.22f, 0.96f};
-constexpr glm::vec4 kCoverColour{0.05f, 0.06f, 0.09f, 0.97f};
+constexpr glm::vec4 kCoverColour{0.05f, 0.06f, 0.09f, 1.0f};  // a full-screen ad hides the game
 constexpr glm::vec4 kAccent{0.98f, 0.72f, 0.25f, 1.0f};
 constexpr int kAboveEverything = 30000;
 
