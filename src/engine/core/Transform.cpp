@@ -9,7 +9,19 @@
 
 namespace {
 std::atomic<uint64_t> stampCounter{1};
+
+// The product of two placements, whose bottom rows are (0, 0, 0, 1): the terms that row
+// would add are zeros, so this is the full product with a quarter of its work.
+glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
+  glm::mat4 product;
+  for (int column = 0; column < 3; ++column) {
+    product[column] = a[0] * b[column][0] + a[1] * b[column][1] + a[2] * b[column][2];
+  }
+  product[3] = a[0] * b[3][0] + a[1] * b[3][1] + a[2] * b[3][2] + a[3];
+  return product;
 }
+
+}  // namespace
 
 glm::quat QuatFromEulerDegrees(const glm::vec3& degrees) {
   glm::vec3 r = glm::radians(degrees);
@@ -36,14 +48,16 @@ void Transform::SetLocalPose(const glm::vec3& p, const glm::quat& r, const glm::
 glm::vec3 Transform::LocalEulerAngles() const { return EulerDegreesFromQuat(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEulerDegrees(degrees)); }
 
+// Translation, rotation and scale, built column by column rather than multiplied out.
 glm::mat4 Transform::LocalMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
-  return glm::scale(m, localScale_);
+  const glm::mat3 rotation = glm::mat3_cast(localRotation_);
+  return {glm::vec4(rotation[0] * localScale_.x, 0.0f), glm::vec4(rotation[1] * localScale_.y, 0.0f),
+          glm::vec4(rotation[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f)};
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
   Entity* parent = owner_.parent();
-  return parent ? parent->transform().LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  return parent ? AffineProduct(parent->transform().LocalToWorldMatrix(), LocalMatrix()) : LocalMatrix();
 }
 
 const std::shared_ptr<bool>& LifeTokenOf(const Transform& transform) { return transform.entity().LifeToken(); }
