@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationRig.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,16 @@ void AddOffset(PoseOffset& pose, const ClipChannel& channel, float clipTime) {
     case ChannelProperty::Rotation: pose.euler += value; break;
     case ChannelProperty::Scale: pose.scale *= value; break;
   }
+}
+
+// The turn of Euler angles in degrees, Y then X then Z as `QuatFromEulerDegrees` reads
+// them, composed from three half-angle turns rather than through a rotation matrix.
+glm::quat PoseRotation(const glm::vec3& degrees) {
+  const glm::vec3 half = glm::radians(degrees) * 0.5f;
+  const glm::quat yaw(std::cos(half.y), 0.0f, std::sin(half.y), 0.0f);
+  const glm::quat pitch(std::cos(half.x), std::sin(half.x), 0.0f, 0.0f);
+  const glm::quat roll(std::cos(half.z), 0.0f, 0.0f, std::sin(half.z));
+  return yaw * pitch * roll;
 }
 
 }  // namespace
@@ -76,7 +87,7 @@ void AnimationRig::Accumulate(const ClipBinding& binding, float clipTime, float 
     const Scratch& s = scratch_[i];
     // Most parts of a clip do not turn; their identity rotation needs no conversion.
     glm::quat q = s.offset.euler == glm::vec3(0.0f) ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f)
-                                                    : QuatFromEulerDegrees(s.offset.euler);
+                                                    : PoseRotation(s.offset.euler);
     if (glm::dot(t.rotation, q) < 0.0f) q = -q;
     t.position += s.offset.position * weight;
     t.rotation += q * weight;

@@ -59,6 +59,16 @@ TEST_F(LegacyAnimationTest, WrapModesDecideWhetherItKeepsPlaying) {
   }
 }
 
+// A clip's Euler angles turn a part as the engine reads Euler angles everywhere: Y, then X, then Z.
+TEST_F(LegacyAnimationTest, AClipTurnsAPartInTheEnginesEulerOrder) {
+  Entity* rig = CreateEntity("Rig");
+  Entity* head = CreateEntity("Head", rig);
+  rig->Add<Animation>()->clip = Assets::Load<AnimationClip>("clips/turn.json");
+  Run(0.1f);
+  const glm::quat expected = QuatFromEulerDegrees({30, -75, 140});
+  EXPECT_NEAR(std::abs(glm::dot(head->transform().LocalRotation(), expected)), 1.0f, 1e-5f);
+}
+
 TEST_F(LegacyAnimationTest, LoopingClipFiresItsEventEachLoop) {
   Entity* arm = CreateEntity("Arm");
   CreateEntity("ArmL", arm);
