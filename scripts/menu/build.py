@@ -311,6 +311,7 @@ def level_manager():
         "map_Objects": [{"parentPanel": ref("levelPanel%d" % k), "buttonPanel": ref("levelButtons%d" % k)}
                         for k in range(len(MAPS))],
         "playButton": ref("playButton"),
+        "selectedLevelColor": ACCENT,
         "selectedMapId": -1,
     }
 
