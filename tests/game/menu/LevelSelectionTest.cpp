@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kLocked = "sprites/catalogues/maps/locked_button.json";
 constexpr const char* kDisabledLevel = "sprites/catalogues/maps/locked_button.json";
+const glm::vec4 kChosenLevel = glm::vec4(0xf0, 0xa4, 0x46, 0xff) / 255.0f;  // the menu's accent tints the chosen level
 
 std::string PictureOf(Entity* e) {
   const Image* image = e ? e->Get<Image>() : nullptr;
@@ -47,7 +48,7 @@ TEST_F(LevelSelection, ANewPlayerHasOnlyTheCampaignAndTheFirstLevel) {
     EXPECT_EQ(b->Get<Button>()->interactable, level == 0) << level;
     if (level == 0) {
       EXPECT_EQ(b->transform().LocalScale(), glm::vec3(1.125f));
-      EXPECT_EQ(b->Get<Image>()->color, glm::vec4(0, 1, 0, 1));
+      EXPECT_EQ(b->Get<Image>()->color, kChosenLevel);
     } else {
       EXPECT_EQ(PictureOf(b), kDisabledLevel) << level;
     }
@@ -120,7 +121,7 @@ TEST_F(LevelSelection, SelectingALevelMovesTheHighlightAndStoresIt) {
     EXPECT_EQ(At(LevelButton(0, level))->Get<Image>()->color, glm::vec4(1.0f)) << level;
   }
   EXPECT_EQ(At(LevelButton(0, 2))->transform().LocalScale(), glm::vec3(1.125f));
-  EXPECT_EQ(At(LevelButton(0, 2))->Get<Image>()->color, glm::vec4(0, 1, 0, 1));
+  EXPECT_EQ(At(LevelButton(0, 2))->Get<Image>()->color, kChosenLevel);
   EXPECT_EQ(Menu().levelManager.currentLevel, 2);
   SaveManager::Instance().Load();
   EXPECT_EQ(Save().state.selectedLevel, 2);
