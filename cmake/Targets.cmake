@@ -1,6 +1,7 @@
 # Helpers that turn a source folder into a library target and its test folder
 # (tests/ mirrors src/) into one GoogleTest program registered with CTest.
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake)
 
 # EXCLUDE names subfolders that are libraries of their own (a part that sits higher in the
 # dependency order than the rest of its folder); their tests are left out likewise.
@@ -15,6 +16,7 @@ function(dr_library name dir)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${name} STATIC ${sources})
+  dr_reuse_precompiled_headers(${name} dr_pch_libraries)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   string(REPLACE "src/" "tests/" test_dir ${dir})
@@ -28,9 +30,19 @@ function(dr_program name dir)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()
 
-# Test helpers shared by every test program live in tests/support.
+# Test helpers shared by every test program live in tests/support: compiled once, their objects
+# linked into each program (the allocation counter replaces the global operator new there).
+file(GLOB dr_test_support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+add_library(dr_test_support OBJECT ${dr_test_support_sources})
+target_include_directories(dr_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(dr_test_support PUBLIC GTest::gtest PRIVATE GTest::gmock deps::json)
+dr_precompile_test_headers(dr_test_support)
+
+# EACH_TEST registers every test of the program as a CTest test of its own (found by asking the
+# built program), for programs whose tests are long enough that CTest should spread them over
+# the cores rather than run them one after another.
 function(dr_tests dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "EACH_TEST" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   foreach(sub ${ARG_EXCLUDE})
     list(FILTER tests EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${sub}/")
@@ -41,15 +53,19 @@ function(dr_tests dir)
   string(REPLACE "/" "_" test_name ${dir})
   string(REPLACE "tests_" "" test_name ${test_name})
   set(program ${test_name}_tests)
-  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
-  add_executable(${program} ${tests} ${support})
+  add_executable(${program} ${tests})
+  dr_reuse_precompiled_headers(${program} dr_test_support)
   target_include_directories(${program} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${program} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  target_link_libraries(${program} PRIVATE ${ARG_DEPS} dr_test_support GTest::gtest GTest::gmock)
   # Fixtures are found from the source tree's absolute path, never from __FILE__, which a
   # compiler cache or an out-of-tree build may have made relative.
   target_compile_definitions(${program} PRIVATE DR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  add_test(NAME ${test_name} COMMAND ${program})
-  set_tests_properties(${test_name} PROPERTIES
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    ENVIRONMENT "DR_ASSETS=${CMAKE_SOURCE_DIR}/assets;DR_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+  set(environment "DR_ASSETS=${CMAKE_SOURCE_DIR}/assets;DR_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+  if(ARG_EACH_TEST)
+    gtest_discover_tests(${program} TEST_PREFIX "${test_name}." WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                         PROPERTIES ENVIRONMENT "${environment}")
+  else()
+    add_test(NAME ${test_name} COMMAND ${program})
+    set_tests_properties(${test_name} PROPERTIES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} ENVIRONMENT "${environment}")
+  endif()
 endfunction()
