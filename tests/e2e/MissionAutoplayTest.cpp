@@ -106,8 +106,11 @@ TEST_F(MissionAutoplay, AHumanDeathFailsTheMissionWithItsReasonAndPaysNothing) {
 // (with its banner arriving) left again so the mission could go on to its end.
 TEST_F(MissionAutoplay, ShotsPictureEveryMomentOfAWonMission) {
   const auto shots = dir / "shots";
-  const ProgramRun run = Duskridge(DataDir() + " --autoplay --mission 0:0 --shots '" + shots.string() + "'",
-                                   "DR_VIDEO_DRIVER=offscreen ALSOFT_DRIVERS=null timeout 300");
+  // Mesa leaves a little memory behind when a drawn run closes its GL display at exit, in a
+  // library already unloaded, which LeakSanitizer cannot name: leak checks stay off for this run.
+  const ProgramRun run =
+      Duskridge(DataDir() + " --autoplay --mission 0:0 --shots '" + shots.string() + "'",
+                "DR_VIDEO_DRIVER=offscreen ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 timeout 300");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(MissionLine(run.output)["result"], "completed") << run.output;
   std::set<std::string> moments;
