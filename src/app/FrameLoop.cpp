@@ -105,6 +105,7 @@ int RunFrames(Engine& engine, const RunOptions& options) {
   const Clock::time_point runStart = Clock::now();
   Clock::time_point last = runStart, secondStart = runStart;
   bool sceneChangedLastFrame = false;
+  int64_t framesSinceLoad = 0;
   for (int frame = 0; frames < 0 || frame < frames; ++frame) {
     if (!display->PumpEvents(options.onEvent)) break;
     if (followsFocus) engine.SetPaused(Engine::PauseReason::WindowFocus, !display->focused());
@@ -123,11 +124,15 @@ int RunFrames(Engine& engine, const RunOptions& options) {
       screenshotWritten = display->WritePng(options.screenshot);
       if (!screenshotWritten) Log::Error("Screenshot: could not write " + options.screenshot);
     }
+    const Clock::time_point presentStart = Clock::now();
     display->Present();
     if (options.stats) {
       const Clock::time_point frameEnd = Clock::now();
       FrameTimings timings = TimingsOf(start, end, frameEnd, renderSystem.stats());
+      timings.present = Milliseconds(presentStart, frameEnd);
       timings.sceneLoad = frame == 0 || sceneChanged || sceneChangedLastFrame;
+      framesSinceLoad = timings.sceneLoad ? 0 : framesSinceLoad + 1;
+      timings.sinceLoad = framesSinceLoad;
       stats.Add(timings);
       if (Milliseconds(secondStart, frameEnd) >= 1000.0) {
         PrintLine(stats.TakeSecondLine(Milliseconds(secondStart, frameEnd) / 1000.0));

@@ -44,10 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FrameStats, PrintsTheSecondsWorstAndP99AndTheWholeRun) {
   FrameStats stats;
   for (int i = 0; i < 99; ++i) stats.Add({.frame = 10.0, .update = 4.0});
-  stats.Add({.frame = 40.0, .update = 4.0});
+  stats.Add({.frame = 40.0, .update = 4.0, .render = 6.0, .present = 25.0, .drawCalls = 3, .sinceLoad = 7});
   EXPECT_EQ(stats.TakeSecondLine(1.0),
-            "frame 10.30 ms (worst 40.00, p99 10.00; update 4.00, physics 0.00, render submission 0.00), 100 fps, "
-            "0 draw calls, 0 triangles");
+            "frame 10.30 ms (worst 40.00, p99 10.00; update 4.00, physics 0.00, render submission 0.06, present 0.25), "
+            "100 fps, 0 draw calls, 0 triangles; slowest 7 frames after a scene load: update 4.00, physics 0.00, "
+            "render submission 6.00, present 25.00, 3 draw calls");
   EXPECT_FALSE(stats.secondHasFrames());
   stats.Add({.frame = 700.0});
   EXPECT_NE(stats.TakeSecondLine(1.0).find("worst 700.00, p99 700.00"), std::string::npos);
@@ -60,8 +61,8 @@ TEST(FrameStats, SceneLoadFramesAreCountedApartFromPlay) {
   for (int i = 0; i < 10; ++i) stats.Add({.frame = 12.0});
   stats.Add({.frame = 300.0, .sceneLoad = true});
   EXPECT_EQ(stats.TakeSecondLine(1.0),
-            "frame 12.00 ms (worst 12.00, p99 12.00; update 0.00, physics 0.00, render submission 0.00), 10 fps, "
-            "0 draw calls, 0 triangles; 2 scene-load frames apart, worst 900.00 ms");
+            "frame 12.00 ms (worst 12.00, p99 12.00; update 0.00, physics 0.00, render submission 0.00, present 0.00), "
+            "10 fps, 0 draw calls, 0 triangles; 2 scene-load frames apart, worst 900.00 ms");
   stats.Add({.frame = 50.0, .sceneLoad = true});
   EXPECT_TRUE(stats.secondHasFrames());
   EXPECT_EQ(stats.RunLine(2.0),
