@@ -57,7 +57,8 @@ void DrawQueue::Build(const std::vector<RenderObject>& objects, const glm::mat4&
     for (int m = 0; m < draws; ++m) {
       const Material& material = *o.renderer->material(m);
       const int submesh = std::min(m, o.mesh->submeshCount() - 1);
-      items_.push_back({SortKey(StageOf(material), material, *o.mesh, submesh, distance), i, &material, submesh});
+      items_.push_back(
+          {SortKey(StageOf(material), material, *o.mesh, submesh, distance), i, &material, submesh, distance + o.radius});
     }
   }
   std::sort(items_.begin(), items_.end(),
@@ -67,10 +68,20 @@ void DrawQueue::Build(const std::vector<RenderObject>& objects, const glm::mat4&
     DrawBatch* last = batches_.empty() ? nullptr : &batches_.back();
     if (last && last->material == item.material && last->mesh == o.mesh && last->submesh == item.submesh) {
       ++last->instanceCount;
+      last->reach = std::min(last->reach, item.reach);
     } else {
-      batches_.push_back(
-          {item.material, o.mesh, item.submesh, StageOf(*item.material), static_cast<uint32_t>(instances_.size()), 1});
+      batches_.push_back({item.material, o.mesh, item.submesh, StageOf(*item.material),
+                          static_cast<uint32_t>(instances_.size()), 1, item.reach});
     }
     instances_.push_back(o.instance);
   }
+  OrderOpaqueNearestFirst();
+}
+
+void DrawQueue::OrderOpaqueNearestFirst() {
+  const auto opaqueEnd = std::find_if(batches_.begin(), batches_.end(),
+                                      [](const DrawBatch& b) { return b.stage != DrawStage::Opaque; });
+  std::sort(batches_.begin(), opaqueEnd, [](const DrawBatch& a, const DrawBatch& b) {
+    return a.reach != b.reach ? a.reach < b.reach : a.firstInstance < b.firstInstance;
+  });
 }

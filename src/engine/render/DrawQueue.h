@@ -39,12 +39,15 @@ struct DrawBatch {
   DrawStage stage;
   uint32_t firstInstance;
   uint32_t instanceCount;
+  float reach;  // the nearest of its instances' far sides (distance plus bounding radius)
 };
 
 // A camera's draws for one frame: culled by layer, view frustum and size on
 // screen, sorted by stage, then by material and mesh (opaque, see-through) or
-// far to near (transparent), and merged into instanced batches. Reuses its
-// storage, so a steady frame allocates nothing.
+// far to near (transparent), and merged into instanced batches. Opaque batches
+// then draw nearest first by their reach, so nearer surfaces fill the depth
+// buffer before those they hide are shaded, and a sky dome round the camera
+// comes last. Reuses its storage, so a steady frame allocates nothing.
 class DrawQueue {
  public:
   // Objects narrower than this on screen cover no pixel centre reliably: they only shimmer.
@@ -63,7 +66,9 @@ class DrawQueue {
     uint32_t object;
     const Material* material;
     int submesh;
+    float reach;
   };
+  void OrderOpaqueNearestFirst();
   std::vector<Item> items_;
   std::vector<DrawBatch> batches_;
   std::vector<InstanceData> instances_;

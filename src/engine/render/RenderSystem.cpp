@@ -205,10 +205,11 @@ void RenderSystem::Render() {
   const glm::ivec2 size = display_->size();
   const glm::ivec2 sceneSize = SceneSize(size);
   const bool scaled = sceneSize != size && scaledTarget_.Prepare(sceneSize);
-  renderer_->BeginFrame(scaled ? scaledTarget_.framebuffer() : display_->framebuffer(), scaled ? sceneSize : size);
+  SplitUiLists();
+  renderer_->BeginFrame(scaled ? scaledTarget_.framebuffer() : display_->framebuffer(), scaled ? sceneSize : size,
+                        scaled ? noUi_ : screenUi_);
   GatherObjects();
   SortCameras();
-  SplitUiLists();
   const glm::vec2 viewportScale = scaled ? glm::vec2(sceneSize) / glm::vec2(size) : glm::vec2(1.0f);
   for (const Camera* camera : drawOrder_) DrawCamera(*camera, viewportScale);
   if (scaled) scaledTarget_.BlitTo(display_->framebuffer(), size);

@@ -4,7 +4,9 @@
 
 bool Renderer::Build(std::string* error) { return meshes_.Build(error) && sprites_.Build(error); }
 
-void Renderer::BeginFrame(unsigned framebuffer, glm::ivec2 size) {
+void Renderer::BeginFrame(unsigned framebuffer, glm::ivec2 size, const std::vector<const UiDrawList*>& occluders) {
+  size_ = size;
+  occluders_ = &occluders;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);
@@ -31,8 +33,9 @@ void Renderer::Clear(const CameraView& view) {
 void Renderer::DrawCamera(const CameraView& view, const DrawQueue& queue, const SceneLighting& lighting,
                           const std::vector<const UiDrawList*>& worldUi,
                           const std::vector<const ParticleSystem*>& particles, RenderStats& stats) {
-  glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
   Clear(view);
+  sprites_.DrawUiOccluders(*occluders_, size_);
+  glViewport(view.viewport.x, view.viewport.y, view.viewport.z, view.viewport.w);
   glEnable(GL_DEPTH_TEST);
   meshes_.Begin(queue, view, lighting);
   meshes_.Draw(queue, {DrawStage::Opaque}, stats);

@@ -17,7 +17,10 @@
 class Renderer {
  public:
   bool Build(std::string* error);
-  void BeginFrame(unsigned framebuffer, glm::ivec2 size);
+  // `occluders`: the screen-space canvases to be drawn over this target at its
+  // size, whose opaque parts hide the cameras' scene (none when the scene is
+  // drawn at another size than the canvases).
+  void BeginFrame(unsigned framebuffer, glm::ivec2 size, const std::vector<const UiDrawList*>& occluders);
   void DrawCamera(const CameraView& view, const DrawQueue& queue, const SceneLighting& lighting,
                   const std::vector<const UiDrawList*>& worldUi, const std::vector<const ParticleSystem*>& particles,
                   RenderStats& stats);
@@ -25,6 +28,8 @@ class Renderer {
 
  private:
   void Clear(const CameraView& view);
+  glm::ivec2 size_{0};
+  const std::vector<const UiDrawList*>* occluders_ = nullptr;
   MeshPass meshes_;
   SpritePass sprites_;
 };

@@ -103,3 +103,12 @@ void main() {
   fragColor = texture(uTexture, vUv) * vColor;
 }
 )glsl";
+
+const std::string_view ShaderSources::kUiOccluderFragment = R"glsl(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+void main() {
+  if (texture(uTexture, vUv).a * vColor.a < 1.0) discard;
+}
+)glsl";

@@ -8,4 +8,6 @@ extern const std::string_view kMeshVertex;
 extern const std::string_view kMeshFragment;  // variants by LIT / SEE_THROUGH defines
 extern const std::string_view kSpriteVertex;  // UI and particles: position, uv, colour
 extern const std::string_view kSpriteFragment;
+// Depth only: keeps the pixels where a UI triangle is fully opaque.
+extern const std::string_view kUiOccluderFragment;
 }  // namespace ShaderSources

@@ -82,6 +82,11 @@ bool SpritePass::Build(std::string* error) {
   if (!program_.Build(ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment, "", error)) return false;
   transform_ = program_.Uniform("uTransform");
   texture_ = program_.Uniform("uTexture");
+  if (!occluderProgram_.Build(ShaderSources::kSpriteVertex, ShaderSources::kUiOccluderFragment, "", error)) {
+    return false;
+  }
+  occluderTransform_ = occluderProgram_.Uniform("uTransform");
+  occluderTexture_ = occluderProgram_.Uniform("uTexture");
   context_ = GpuContext::Current();
   softDot_ = SoftDot();
 
@@ -91,14 +96,18 @@ bool SpritePass::Build(std::string* error) {
   return true;
 }
 
-void SpritePass::DrawList(const UiDrawList& list, const glm::mat4& transform, const glm::ivec4& viewport,
-                          RenderStats& stats) {
-  if (list.commands.empty() || list.vertices.empty()) return;
-  glUniformMatrix4fv(transform_, 1, GL_FALSE, glm::value_ptr(transform));
+void SpritePass::UploadUiVertices(const UiDrawList& list) {
   glBindVertexArray(uiVertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
                GL_STREAM_DRAW);
+}
+
+void SpritePass::DrawList(const UiDrawList& list, const glm::mat4& transform, const glm::ivec4& viewport,
+                          RenderStats& stats) {
+  if (list.commands.empty() || list.vertices.empty()) return;
+  glUniformMatrix4fv(transform_, 1, GL_FALSE, glm::value_ptr(transform));
+  UploadUiVertices(list);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
                list.indices.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
@@ -131,6 +140,41 @@ void SpritePass::DrawScreenUi(const std::vector<const UiDrawList*>& lists, glm::
   const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
   for (const UiDrawList* list : lists) DrawList(*list, pixels, {0, 0, size.x, size.y}, stats);
   glBindVertexArray(0);
+}
+
+void SpritePass::DrawUiOccluders(const std::vector<const UiDrawList*>& lists, glm::ivec2 size) {
+  if (lists.empty()) return;
+  glViewport(0, 0, size.x, size.y);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  occluderProgram_.Use();
+  glUniform1i(occluderTexture_, 0);
+  // Clip-space z of -1: the near plane, in front of anything a camera draws.
+  const glm::mat4 nearPlane = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -1.0f));
+  const glm::mat4 pixels =
+      nearPlane * glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
+  glUniformMatrix4fv(occluderTransform_, 1, GL_FALSE, glm::value_ptr(pixels));
+  glActiveTexture(GL_TEXTURE0);
+  for (const UiDrawList* list : lists) {
+    occluders_.Gather(*list);
+    if (occluders_.runs().empty()) continue;
+    UploadUiVertices(*list);
+    const auto& indices = occluders_.indices();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    for (const UiOccluders::Run& run : occluders_.runs()) {
+      glBindTexture(GL_TEXTURE_2D, (run.texture ? *run.texture : *Texture::White()).GpuName());
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(static_cast<size_t>(run.firstIndex) * sizeof(uint32_t)));
+    }
+  }
+  glBindVertexArray(0);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthFunc(GL_LEQUAL);
 }
 
 void SpritePass::DrawWorldUi(const std::vector<const UiDrawList*>& lists, const CameraView& view, RenderStats& stats) {

@@ -66,6 +66,15 @@ void Texture::SetPixels(int w, int h, std::vector<uint8_t> rgba) {
   ++revision_;
 }
 
+bool Texture::HasOpaqueTexels() const {
+  if (opaqueRevision_ != revision_) {
+    hasOpaqueTexels_ = false;
+    for (size_t a = 3; a < pixels_.size() && !hasOpaqueTexels_; a += 4) hasOpaqueTexels_ = pixels_[a] == 255;
+    opaqueRevision_ = revision_;
+  }
+  return hasOpaqueTexels_;
+}
+
 std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& encoded, std::string* error) {
   std::optional<platform::images::DecodedImage> image = platform::images::DecodeImage(encoded, kMaxDecodedSide, error);
   if (!image) return nullptr;

@@ -50,6 +50,8 @@ class Texture : public Asset {
 
   void SetPixels(int w, int h, std::vector<uint8_t> rgba);
   uint64_t revision() const { return revision_; }
+  // Whether any texel has full alpha (worked out once per revision).
+  bool HasOpaqueTexels() const;
 
   // GL texture name, uploading first when needed. Render thread with a live context only.
   unsigned GpuName() const;
@@ -62,4 +64,6 @@ class Texture : public Asset {
   mutable unsigned gpuName_ = 0;
   mutable uint64_t gpuRevision_ = 0;
   mutable std::weak_ptr<GpuContext> gpuContext_;
+  mutable bool hasOpaqueTexels_ = false;
+  mutable uint64_t opaqueRevision_ = 0;
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
@@ -44,8 +46,12 @@ TEST_F(BatchingTest, BatchesSplitByMaterialAndShapeWhateverTheOrderOfRenderers) 
   const DrawQueue& queue = render().BuildQueue(*camera);
   // red boxes, red spheres, blue boxes.
   ASSERT_EQ(queue.batches().size(), 3u);
+  // Batches may draw in any order; each one's instances are contiguous and together they hold them all.
+  std::vector<DrawBatch> byInstance = queue.batches();
+  std::sort(byInstance.begin(), byInstance.end(),
+            [](const DrawBatch& a, const DrawBatch& b) { return a.firstInstance < b.firstInstance; });
   uint32_t instances = 0;
-  for (const DrawBatch& b : queue.batches()) {
+  for (const DrawBatch& b : byInstance) {
     EXPECT_EQ(b.firstInstance, instances) << "each batch's instances are contiguous";
     instances += b.instanceCount;
   }
@@ -98,6 +104,24 @@ TEST_F(BatchingTest, TransparentSurfacesDrawFarToNearAfterOpaqueOnes) {
   for (int i : {0, 1, 2}) EXPECT_FLOAT_EQ(queue.instances()[batches[i + 1].firstInstance].model[3].z, depths[i]);
   EXPECT_EQ(batches[1].material, batches[3].material);
   EXPECT_EQ(batches[4].stage, DrawStage::SeeThrough) << "the extra material draws the mesh again";
+}
+
+TEST_F(BatchingTest, OpaqueBatchesDrawNearestFirstAndADomeRoundTheCameraLast) {
+  Camera* camera = AddCamera("camera", {0, 0, 0}, glm::vec4(0));
+  auto sky = Material::Create(MaterialKind::Unlit, glm::vec4(1));
+  auto far = Material::Create(MaterialKind::Lit, glm::vec4(1));
+  auto near = Material::Create(MaterialKind::Lit, glm::vec4(1));
+  auto fence = Material::Create(MaterialKind::Lit, glm::vec4(1));
+  AddBox("dome", {0, 0, 0}, {800, 800, 800}, sky);  // made first, so its material sorts first by id
+  AddBox("far barn", {0, 0, -50}, {1, 1, 1}, far);
+  AddBox("far post", {2, 0, -60}, {1, 1, 1}, fence);
+  AddBox("near post", {-2, 0, -8}, {1, 1, 1}, fence);
+  AddBox("near crate", {0, 0, -5}, {1, 1, 1}, near);
+  const auto& batches = render().BuildQueue(*camera).batches();
+  ASSERT_EQ(batches.size(), 4u) << "ordering keeps a material's instances in one batch";
+  const std::shared_ptr<Material> expected[] = {near, fence, far, sky};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(batches[i].material, expected[i].get()) << "batch " << i;
+  EXPECT_EQ(batches[1].instanceCount, 2u) << "a batch draws as early as its nearest instance";
 }
 
 using BatchedDrawingTest = OffscreenRenderTest;

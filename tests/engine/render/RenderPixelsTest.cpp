@@ -194,6 +194,27 @@ TEST_F(RenderPixelsTest, ScreenCanvasesDrawOverEveryCameraInSortOrder) {
   EXPECT_EQ(renderSystem().stats().drawCalls, 2);
 }
 
+TEST_F(RenderPixelsTest, OpaqueCanvasPartsHideTheSceneWhileSeeThroughPartsStillShowIt) {
+  AddCamera("camera", {0, 0, 0}, kSky);
+  AddBox("wall", {0, 0, -5}, {20, 20, 0.1f}, Unlit(kRed));
+  const glm::vec4 kBlue{0, 0, 1, 1};
+  // Left texel opaque blue, right texel fully clear: only the left half hides the wall.
+  auto halfClear = Texture::FromPixels(2, 1, {0, 0, 255, 255, 0, 0, 255, 0});
+  halfClear->filter = Texture::Filter::Nearest;
+  halfClear->mipmaps = false;
+  UiDrawList hud;
+  hud.AddQuad({10, 10}, {60, 60}, {0, 0}, {1, 1}, kGreen, nullptr);
+  hud.AddQuad({70, 10}, {120, 60}, {0, 0}, {1, 1}, {0, 1, 0, 0.5f}, nullptr);
+  hud.AddQuad({130, 10}, {170, 60}, {0, 0}, {1, 1}, glm::vec4(1), halfClear.get());
+  CreateEntity("hud")->Add<ListSubmitter>()->list = &hud;
+  RenderFrame();
+  EXPECT_THAT(Pixel(30, 30), NearColor(kGreen));
+  EXPECT_THAT(Pixel(90, 30), NearColor(glm::mix(kRed, kGreen, 0.5f))) << "the wall shows through";
+  EXPECT_THAT(Pixel(140, 30), NearColor(kBlue));
+  EXPECT_THAT(Pixel(165, 30), NearColor(kRed)) << "a clear texel hides nothing";
+  EXPECT_THAT(Pixel(200, 30), NearColor(kRed));
+}
+
 TEST_F(RenderPixelsTest, WorldCanvasIsDepthTestedAgainstTheScene) {
   Camera* camera = AddCamera("camera", {0, 0, 0}, kSky);
   UiDrawList world;
