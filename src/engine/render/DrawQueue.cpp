@@ -25,11 +25,6 @@ bool SphereVisible(const std::array<glm::vec4, 6>& planes, glm::vec3 center, flo
   return true;
 }
 
-DrawStage StageOf(const Material& m) {
-  if (m.shader == MaterialKind::SeeThrough) return DrawStage::SeeThrough;
-  return m.transparent ? DrawStage::Transparent : DrawStage::Opaque;
-}
-
 uint64_t SortKey(DrawStage stage, const Material& material, const Mesh& mesh, int submesh, float distance) {
   const uint64_t stageBits = static_cast<uint64_t>(stage) << 62;
   if (stage == DrawStage::Transparent) {
@@ -41,6 +36,11 @@ uint64_t SortKey(DrawStage stage, const Material& material, const Mesh& mesh, in
 }
 
 }  // namespace
+
+DrawStage DrawQueue::StageOf(const Material& m) {
+  if (m.shader == MaterialKind::SeeThrough) return DrawStage::SeeThrough;
+  return m.transparent ? DrawStage::Transparent : DrawStage::Opaque;
+}
 
 void DrawQueue::Build(const std::vector<RenderObject>& objects, const glm::mat4& viewProjection,
                       glm::vec3 cameraPosition, CullingMask mask, float pixelsPerUnit) {

@@ -58,6 +58,8 @@ class DrawQueue {
   void Build(const std::vector<RenderObject>& objects, const glm::mat4& viewProjection, glm::vec3 cameraPosition,
              CullingMask mask, float pixelsPerUnit = 0.0f);
   const std::vector<DrawBatch>& batches() const { return batches_; }
+  // The stage a material's surfaces draw in.
+  static DrawStage StageOf(const Material& material);
   const std::vector<InstanceData>& instances() const { return instances_; }
 
  private:

@@ -9,6 +9,7 @@
 #include "engine/render/GpuContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/VertexLayout.h"
 
@@ -35,9 +36,16 @@ bool MeshPass::BuildProgram(Program& p, const char* defines, std::string* error)
 }
 
 bool MeshPass::Build(std::string* error) {
-  if (!BuildProgram(lit_, "#define LIT 1\n", error) || !BuildProgram(unlit_, "", error) ||
-      !BuildProgram(seeThrough_, "#define SEE_THROUGH 1\n", error)) {
-    return false;
+  static constexpr std::array<const char*, kVariants> kDefines{
+      "#define LIT 1\n",
+      "#define LIT 1\n#define TEXTURED 1\n",
+      "#define LIT 1\n#define POINT_LIGHTS 1\n",
+      "#define LIT 1\n#define POINT_LIGHTS 1\n#define TEXTURED 1\n",
+      "",
+      "#define TEXTURED 1\n",
+      "#define SEE_THROUGH 1\n"};
+  for (int v = 0; v < kVariants; ++v) {
+    if (!BuildProgram(programs_[v], kDefines[v], error)) return false;
   }
   glGenBuffers(1, &instanceBuffer_);
   context_ = GpuContext::Current();
@@ -61,7 +69,7 @@ void MeshPass::SetCameraUniforms(const Program& p, const CameraView& view, const
 
 void MeshPass::Begin(const DrawQueue& queue, const CameraView& view, const SceneLighting& lighting) {
   lighting_ = &lighting;
-  for (const Program* p : {&lit_, &unlit_, &seeThrough_}) SetCameraUniforms(*p, view, lighting);
+  for (const Program& p : programs_) SetCameraUniforms(p, view, lighting);
   const auto& instances = queue.instances();
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData));
@@ -69,17 +77,17 @@ void MeshPass::Begin(const DrawQueue& queue, const CameraView& view, const Scene
   if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
 }
 
-const MeshPass::Program& MeshPass::ProgramFor(const Material& material) const {
+const MeshPass::Program& MeshPass::ProgramFor(const Material& material, bool pointLights) const {
+  const int textured = material.texture ? 1 : 0;
   switch (material.shader) {
-    case MaterialKind::Lit: return lit_;
-    case MaterialKind::Unlit: return unlit_;
-    case MaterialKind::SeeThrough: return seeThrough_;
+    case MaterialKind::Lit: return programs_[(pointLights ? kLitPoints : kLit) + textured];
+    case MaterialKind::Unlit: return programs_[kUnlit + textured];
+    case MaterialKind::SeeThrough: return programs_[kSeeThrough];
   }
-  return lit_;
+  return programs_[kLit];
 }
 
-void MeshPass::ApplyMaterial(const Material& material, DrawStage stage) {
-  const Program& p = ProgramFor(material);
+void MeshPass::ApplyMaterial(const Program& p, const Material& material, DrawStage stage) {
   p.program.Use();
   glUniform4fv(p.color, 1, glm::value_ptr(material.color));
   const glm::vec4 uv(material.tiling, material.offset);
@@ -109,33 +117,65 @@ void MeshPass::ApplyMaterial(const Material& material, DrawStage stage) {
   }
 }
 
+void MeshPass::BindInstances(const Mesh& mesh, uint32_t firstInstance) {
+  glBindVertexArray(mesh.GpuVertexArray());
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const size_t base = static_cast<size_t>(firstInstance) * sizeof(InstanceData);
+  constexpr auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+  for (unsigned column = 0; column < 4; ++column) {
+    glVertexAttribPointer(VertexLayout::kModel + column, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
+  }
+  for (unsigned column = 0; column < 3; ++column) {
+    glVertexAttribPointer(
+        VertexLayout::kNormalMatrix + column, 4, GL_FLOAT, GL_FALSE, stride,
+        reinterpret_cast<void*>(base + offsetof(InstanceData, normalMatrix) + column * sizeof(glm::vec4)));
+  }
+}
+
 void MeshPass::Draw(const DrawQueue& queue, std::initializer_list<DrawStage> stages, RenderStats& stats) {
   const Material* current = nullptr;
   for (const DrawBatch& batch : queue.batches()) {
     if (std::find(stages.begin(), stages.end(), batch.stage) == stages.end()) continue;
     if (batch.material != current) {
-      ApplyMaterial(*batch.material, batch.stage);
+      ApplyMaterial(ProgramFor(*batch.material, lighting_->pointCount > 0), *batch.material, batch.stage);
       current = batch.material;
     }
-    glBindVertexArray(batch.mesh->GpuVertexArray());
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const size_t base = static_cast<size_t>(batch.firstInstance) * sizeof(InstanceData);
-    constexpr auto stride = static_cast<GLsizei>(sizeof(InstanceData));
-    for (unsigned column = 0; column < 4; ++column) {
-      glVertexAttribPointer(VertexLayout::kModel + column, 4, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
-    }
-    for (unsigned column = 0; column < 3; ++column) {
-      glVertexAttribPointer(
-          VertexLayout::kNormalMatrix + column, 4, GL_FLOAT, GL_FALSE, stride,
-          reinterpret_cast<void*>(base + offsetof(InstanceData, normalMatrix) + column * sizeof(glm::vec4)));
-    }
+    BindInstances(*batch.mesh, batch.firstInstance);
     const Mesh::Submesh sub = batch.mesh->submesh(batch.submesh);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(static_cast<size_t>(sub.firstIndex) * sizeof(uint32_t)),
                             static_cast<GLsizei>(batch.instanceCount));
     ++stats.drawCalls;
     stats.triangles += static_cast<int64_t>(sub.indexCount / 3) * batch.instanceCount;
+  }
+  glBindVertexArray(0);
+}
+
+void MeshPass::WarmUp(const std::vector<RenderObject>& objects) {
+  static const SceneLighting kUnlit;
+  lighting_ = &kUnlit;
+  const InstanceData identity{glm::mat4(1.0f), glm::mat3x4(1.0f)};
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof identity, &identity, GL_STREAM_DRAW);
+  warmed_.clear();
+  for (const RenderObject& o : objects) {
+    const int materials = std::max(1, o.renderer->materialCount());
+    for (int m = 0; m < materials; ++m) {
+      const Material& material = *o.renderer->material(m);
+      const DrawStage stage = DrawQueue::StageOf(material);
+      const uint64_t state = static_cast<uint64_t>(stage) | static_cast<uint64_t>(material.hiddenOnly) << 2 |
+                             static_cast<uint64_t>(material.texture ? material.texture->SamplingKey() : 0) << 3;
+      for (bool pointLights : {false, true}) {
+        const Program& p = ProgramFor(material, pointLights);
+        const uint64_t key = state | static_cast<uint64_t>(&p - programs_.data()) << 32;
+        if (std::find(warmed_.begin(), warmed_.end(), key) != warmed_.end()) continue;
+        warmed_.push_back(key);
+        ApplyMaterial(p, material, stage);
+        BindInstances(*o.mesh, 0);
+        glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+      }
+    }
   }
   glBindVertexArray(0);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawQueue.h"
 #include "engine/render/FrameView.h"
@@ -19,6 +21,11 @@ class MeshPass {
   bool Build(std::string* error);
   void Begin(const DrawQueue& queue, const CameraView& view, const SceneLighting& lighting);
   void Draw(const DrawQueue& queue, std::initializer_list<DrawStage> stages, RenderStats& stats);
+  // Draws one triangle of every mesh and material of `objects` into the bound
+  // target, once for each program, stage and texture sampling they would draw
+  // with (lit ones with and without point lights), so a software rasteriser
+  // builds its shader variants now rather than in the middle of play.
+  void WarmUp(const std::vector<RenderObject>& objects);
 
  private:
   struct Program {
@@ -26,13 +33,18 @@ class MeshPass {
     int viewProjection, uvTransform, color, cameraPosition, ambient, sunDirection, sunColor;
     int pointCount, pointPositionRange, pointColor, fogMode, fogColor, fogParams, texture;
   };
+  // One program per shading path: each leaves out what its surfaces do not use
+  // (a texture, the point lights), since every pixel pays for every instruction.
+  enum Variant { kLit, kLitTextured, kLitPoints, kLitPointsTextured, kUnlit, kUnlitTextured, kSeeThrough, kVariants };
   bool BuildProgram(Program& p, const char* defines, std::string* error);
   void SetCameraUniforms(const Program& p, const CameraView& view, const SceneLighting& lighting);
-  const Program& ProgramFor(const Material& material) const;
-  void ApplyMaterial(const Material& material, DrawStage stage);
+  const Program& ProgramFor(const Material& material, bool pointLights) const;
+  void ApplyMaterial(const Program& p, const Material& material, DrawStage stage);
+  void BindInstances(const Mesh& mesh, uint32_t firstInstance);
 
-  Program lit_, unlit_, seeThrough_;
+  std::array<Program, kVariants> programs_;
   const SceneLighting* lighting_ = nullptr;
   unsigned instanceBuffer_ = 0;
+  std::vector<uint64_t> warmed_;
   std::weak_ptr<GpuContext> context_;
 };

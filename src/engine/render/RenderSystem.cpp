@@ -4,6 +4,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/GpuContext.h"
@@ -206,14 +207,24 @@ void RenderSystem::Render() {
   const glm::ivec2 sceneSize = SceneSize(size);
   const bool scaled = sceneSize != size && scaledTarget_.Prepare(sceneSize);
   SplitUiLists();
+  GatherObjects();
+  WarmUpNewScene();
   renderer_->BeginFrame(scaled ? scaledTarget_.framebuffer() : display_->framebuffer(), scaled ? sceneSize : size,
                         scaled ? noUi_ : screenUi_);
-  GatherObjects();
   SortCameras();
   const glm::vec2 viewportScale = scaled ? glm::vec2(sceneSize) / glm::vec2(size) : glm::vec2(1.0f);
   for (const Camera* camera : drawOrder_) DrawCamera(*camera, viewportScale);
   if (scaled) scaledTarget_.BlitTo(display_->framebuffer(), size);
   renderer_->DrawScreenUi(screenUi_, size, stats_);
+}
+
+// A newly active scene's first drawn frame is counted as part of its load: the
+// time to build shader variants for its materials and canvases is spent there.
+void RenderSystem::WarmUpNewScene() {
+  const int64_t activation = SceneManager::activationCount();
+  if (activation == warmedActivation_ || !warmUpTarget_.Prepare({1, 1})) return;
+  warmedActivation_ = activation;
+  renderer_->WarmUp(warmUpTarget_.framebuffer(), objects_, screenUi_, worldUi_);
 }
 
 void RenderSystem::EndFrame() { uiLists_.clear(); }

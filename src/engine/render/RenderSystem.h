@@ -85,11 +85,14 @@ class RenderSystem : public EngineSystem {
   void GatherParticles(const CameraView& view);
   void DrawCamera(const Camera& camera, glm::vec2 viewportScale);
   glm::ivec2 SceneSize(glm::ivec2 screen) const;
+  void WarmUpNewScene();
 
   Display* display_ = nullptr;
   glm::ivec2 headlessSize_{1280, 720};
   float renderScale_ = 1.0f;
   ScaledTarget scaledTarget_;
+  ScaledTarget warmUpTarget_;
+  int64_t warmedActivation_ = -1;  // the scene activation last warmed up for
   bool rendererFailed_ = false;
   std::vector<Camera*> cameras_;
   RendererRegistry renderers_;

@@ -50,3 +50,16 @@ void Renderer::DrawCamera(const CameraView& view, const DrawQueue& queue, const 
 void Renderer::DrawScreenUi(const std::vector<const UiDrawList*>& lists, glm::ivec2 size, RenderStats& stats) {
   sprites_.DrawScreenUi(lists, size, stats);
 }
+
+void Renderer::WarmUp(unsigned framebuffer, const std::vector<RenderObject>& objects,
+                      const std::vector<const UiDrawList*>& screenUi, const std::vector<const UiDrawList*>& worldUi) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, 1, 1);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  meshes_.WarmUp(objects);
+  sprites_.WarmUp(screenUi, worldUi);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+}

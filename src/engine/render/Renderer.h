@@ -25,6 +25,11 @@ class Renderer {
                   const std::vector<const UiDrawList*>& worldUi, const std::vector<const ParticleSystem*>& particles,
                   RenderStats& stats);
   void DrawScreenUi(const std::vector<const UiDrawList*>& lists, glm::ivec2 size, RenderStats& stats);
+  // Draws a triangle of every shading path the scene and canvases take into
+  // `framebuffer` (a small target of the screen's formats), so a software
+  // rasteriser builds its shader variants during a scene's load frame.
+  void WarmUp(unsigned framebuffer, const std::vector<RenderObject>& objects,
+              const std::vector<const UiDrawList*>& screenUi, const std::vector<const UiDrawList*>& worldUi);
 
  private:
   void Clear(const CameraView& view);

@@ -13,36 +13,20 @@ layout(location = 9) in vec4 aNormalMatrix1;
 layout(location = 10) in vec4 aNormalMatrix2;
 uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;
-out vec3 vWorldPosition;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-  vec4 world = model * vec4(aPosition, 1.0);
-  vWorldPosition = world.xyz;
-  vNormal = mat3(aNormalMatrix0.xyz, aNormalMatrix1.xyz, aNormalMatrix2.xyz) * aNormal;
-  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-  gl_Position = uViewProjection * world;
-}
-)glsl";
-
-const std::string_view ShaderSources::kMeshFragment = R"glsl(
-in vec3 vWorldPosition;
-in vec3 vNormal;
-in vec2 vUv;
-layout(location = 0) out vec4 fragColor;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-uniform int uPointCount;
-uniform vec4 uPointPositionRange[4];
-uniform vec3 uPointColor[4];
 uniform int uFogMode;
-uniform vec3 uFogColor;
 uniform vec3 uFogParams;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out float vFog;
+#ifdef LIT
+out vec3 vFrontLight;
+out vec3 vBackLight;
+#endif
 
 // How much of the surface shows through the fog: 1 clear, 0 lost in it.
 float FogVisibility(float distance) {
@@ -52,6 +36,43 @@ float FogVisibility(float distance) {
   return 1.0;
 }
 
+// Fog and the sun vary slowly over a surface, so they are worked out per vertex
+// and blended across it: the software rasteriser's time goes on every pixel.
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vWorldPosition = world.xyz;
+  vNormal = normalize(mat3(aNormalMatrix0.xyz, aNormalMatrix1.xyz, aNormalMatrix2.xyz) * aNormal);
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  vFog = FogVisibility(distance(uCameraPosition, world.xyz));
+#ifdef LIT
+  // Ambient and sun light on the front face, and on the back one for double-sided surfaces.
+  float facing = dot(vNormal, uSunDirection);
+  vFrontLight = uAmbient + uSunColor * max(facing, 0.0);
+  vBackLight = uAmbient + uSunColor * max(-facing, 0.0);
+#endif
+  gl_Position = uViewProjection * world;
+}
+)glsl";
+
+const std::string_view ShaderSources::kMeshFragment = R"glsl(
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in float vFog;
+#ifdef LIT
+in vec3 vFrontLight;
+in vec3 vBackLight;
+#endif
+layout(location = 0) out vec4 fragColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uCameraPosition;
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[4];
+uniform vec3 uPointColor[4];
+uniform vec3 uFogColor;
+
 void main() {
 #ifdef SEE_THROUGH
   vec3 n = normalize(vNormal);
@@ -59,12 +80,18 @@ void main() {
   float rim = 1.0 - abs(dot(n, toCamera));
   fragColor = vec4(uColor.rgb * (0.75 + 0.25 * rim), uColor.a * (0.8 + 0.2 * rim));
 #else
+#ifdef TEXTURED
   vec4 base = texture(uTexture, vUv) * uColor;
+#else
+  vec4 base = uColor;
+#endif
   vec3 color = base.rgb;
 #ifdef LIT
+  vec3 light = gl_FrontFacing ? vFrontLight : vBackLight;
+#ifdef POINT_LIGHTS
+  // Point lights fall off within a few metres: per pixel, or they would smear across large faces.
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  vec3 light = uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
   for (int i = 0; i < 4; ++i) {
     if (i >= uPointCount) break;
     vec3 toLight = uPointPositionRange[i].xyz - vWorldPosition;
@@ -72,9 +99,10 @@ void main() {
     float falloff = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
     light += uPointColor[i] * max(dot(n, toLight / max(distance, 0.0001)), 0.0) * falloff * falloff;
   }
+#endif
   color *= light;
 #endif
-  color = mix(uFogColor, color, FogVisibility(distance(uCameraPosition, vWorldPosition)));
+  color = mix(uFogColor, color, vFog);
   fragColor = vec4(color, base.a);
 #endif
 }

@@ -1,5 +1,6 @@
 #include "engine/render/SpritePass.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <epoxy/gl.h>
@@ -45,6 +46,40 @@ void ApplyScissor(const UiClip& clip, const glm::mat4& toClipSpace, const glm::i
   const glm::ivec4 box = UiScissor(clip, toClipSpace, viewport);
   glEnable(GL_SCISSOR_TEST);
   glScissor(box.x, box.y, box.z, box.w);
+}
+
+void ScreenUiState() {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  AlphaBlending();
+}
+
+// World canvases and particles: depth-tested against the scene, never writing depth.
+void WorldState() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  AlphaBlending();
+}
+
+void ParticleBlending(bool additive) {
+  if (additive) {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+}
+
+// Depth only, at the near plane, where the UI is fully opaque.
+void OccluderState() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
 }
 
 void Attribute(unsigned location, int components, size_t stride, size_t offset) {
@@ -131,10 +166,7 @@ void SpritePass::DrawList(const UiDrawList& list, const glm::mat4& transform, co
 void SpritePass::DrawScreenUi(const std::vector<const UiDrawList*>& lists, glm::ivec2 size, RenderStats& stats) {
   if (lists.empty()) return;
   glViewport(0, 0, size.x, size.y);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDepthMask(GL_FALSE);
-  AlphaBlending();
+  ScreenUiState();
   program_.Use();
   glUniform1i(texture_, 0);
   const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
@@ -145,12 +177,7 @@ void SpritePass::DrawScreenUi(const std::vector<const UiDrawList*>& lists, glm::
 void SpritePass::DrawUiOccluders(const std::vector<const UiDrawList*>& lists, glm::ivec2 size) {
   if (lists.empty()) return;
   glViewport(0, 0, size.x, size.y);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_ALWAYS);
-  glDepthMask(GL_TRUE);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
+  OccluderState();
   occluderProgram_.Use();
   glUniform1i(occluderTexture_, 0);
   // Clip-space z of -1: the near plane, in front of anything a camera draws.
@@ -179,11 +206,7 @@ void SpritePass::DrawUiOccluders(const std::vector<const UiDrawList*>& lists, gl
 
 void SpritePass::DrawWorldUi(const std::vector<const UiDrawList*>& lists, const CameraView& view, RenderStats& stats) {
   if (lists.empty()) return;
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  AlphaBlending();
+  WorldState();
   program_.Use();
   glUniform1i(texture_, 0);
   for (const UiDrawList* list : lists) DrawList(*list, view.viewProjection * list->model, view.viewport, stats);
@@ -225,11 +248,7 @@ void SpritePass::DrawParticles(const std::vector<const ParticleSystem*>& systems
   glBindBuffer(GL_ARRAY_BUFFER, particleVertices_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleScratch_.size() * sizeof(ParticleVertex)),
                particleScratch_.data(), GL_STREAM_DRAW);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
+  WorldState();
   program_.Use();
   glUniform1i(texture_, 0);
   glUniformMatrix4fv(transform_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
@@ -238,11 +257,7 @@ void SpritePass::DrawParticles(const std::vector<const ParticleSystem*>& systems
   for (const ParticleSystem* system : systems) {
     const size_t quads = system->particles().size();
     if (quads == 0) continue;
-    if (system->additive) {
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    } else {
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
+    ParticleBlending(system->additive);
     glBindTexture(GL_TEXTURE_2D, (system->texture ? *system->texture : *softDot_).GpuName());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(firstQuad * 6 * sizeof(uint32_t)));
@@ -250,5 +265,48 @@ void SpritePass::DrawParticles(const std::vector<const ParticleSystem*>& systems
     stats.triangles += static_cast<int64_t>(quads) * 2;
     firstQuad += quads;
   }
+  glBindVertexArray(0);
+}
+
+void SpritePass::WarmTexture(const Texture* texture) {
+  const Texture& t = texture ? *texture : *Texture::White();
+  const uint64_t key = t.SamplingKey() | static_cast<uint64_t>(warmState_) << 32;
+  if (std::find(warmed_.begin(), warmed_.end(), key) != warmed_.end()) return;
+  warmed_.push_back(key);
+  glBindTexture(GL_TEXTURE_2D, t.GpuName());
+  glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+}
+
+void SpritePass::WarmUp(const std::vector<const UiDrawList*>& screenLists,
+                        const std::vector<const UiDrawList*>& worldLists) {
+  warmed_.clear();
+  const UiVertex corners[3]{};
+  const uint32_t triangle[3]{0, 1, 2};
+  glBindVertexArray(uiVertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof triangle, triangle, GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  const auto eachTexture = [this](const std::vector<const UiDrawList*>& lists) {
+    for (const UiDrawList* list : lists) {
+      for (const UiDrawCommand& command : list->commands) WarmTexture(command.texture);
+    }
+  };
+  occluderProgram_.Use();
+  OccluderState();
+  warmState_ = 0;
+  eachTexture(screenLists);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  program_.Use();
+  ScreenUiState();
+  warmState_ = 1;
+  eachTexture(screenLists);
+  WorldState();
+  warmState_ = 2;
+  eachTexture(worldLists);
+  WarmTexture(softDot_.get());
+  ParticleBlending(true);
+  warmState_ = 3;
+  WarmTexture(softDot_.get());
   glBindVertexArray(0);
 }

@@ -31,6 +31,10 @@ class SpritePass {
   // World-space canvases seen by one camera, depth-tested against its scene.
   void DrawWorldUi(const std::vector<const UiDrawList*>& lists, const CameraView& view, RenderStats& stats);
   void DrawParticles(const std::vector<const ParticleSystem*>& systems, const CameraView& view, RenderStats& stats);
+  // Draws a triangle into the bound target for every texture sampling the
+  // canvases use, in each state they draw with (and the particles' two blends),
+  // so a software rasteriser builds its shader variants now rather than in play.
+  void WarmUp(const std::vector<const UiDrawList*>& screenLists, const std::vector<const UiDrawList*>& worldLists);
 
  private:
   struct ParticleVertex {
@@ -41,6 +45,7 @@ class SpritePass {
   void DrawList(const UiDrawList& list, const glm::mat4& transform, const glm::ivec4& viewport, RenderStats& stats);
   void EnsureQuadIndices(size_t quads);
   void UploadUiVertices(const UiDrawList& list);
+  void WarmTexture(const Texture* texture);
 
   ShaderProgram program_;
   int transform_ = -1;
@@ -56,4 +61,6 @@ class SpritePass {
   std::vector<ParticleVertex> particleScratch_;
   std::vector<uint32_t> quadIndexScratch_;
   std::shared_ptr<Texture> softDot_;
+  std::vector<uint64_t> warmed_;
+  int warmState_ = 0;
 };

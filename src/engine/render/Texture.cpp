@@ -75,6 +75,13 @@ bool Texture::HasOpaqueTexels() const {
   return hasOpaqueTexels_;
 }
 
+uint32_t Texture::SamplingKey() const {
+  const auto powerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+  const bool mip = mipmaps && width_ > 1 && height_ > 1;
+  return static_cast<uint32_t>(filter) | static_cast<uint32_t>(wrap) << 1 | static_cast<uint32_t>(mip) << 2 |
+         static_cast<uint32_t>(powerOfTwo(width_)) << 3 | static_cast<uint32_t>(powerOfTwo(height_)) << 4;
+}
+
 std::shared_ptr<Texture> Texture::Decode(const std::vector<uint8_t>& encoded, std::string* error) {
   std::optional<platform::images::DecodedImage> image = platform::images::DecodeImage(encoded, kMaxDecodedSide, error);
   if (!image) return nullptr;

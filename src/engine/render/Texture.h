@@ -52,6 +52,9 @@ class Texture : public Asset {
   uint64_t revision() const { return revision_; }
   // Whether any texel has full alpha (worked out once per revision).
   bool HasOpaqueTexels() const;
+  // Textures with equal keys are sampled alike (filter, wrap, mipmaps, power-of-two
+  // sides): a software rasteriser builds one variant of a shader for each.
+  uint32_t SamplingKey() const;
 
   // GL texture name, uploading first when needed. Render thread with a live context only.
   unsigned GpuName() const;
