@@ -92,7 +92,7 @@ class RenderSystem : public EngineSystem {
   float renderScale_ = 1.0f;
   ScaledTarget scaledTarget_;
   ScaledTarget warmUpTarget_;
-  int64_t warmedActivation_ = -1;  // the scene activation last warmed up for
+  int64_t warmedActivation_ = 0;  // the scene activation last warmed up for; 0: none yet
   bool rendererFailed_ = false;
   std::vector<Camera*> cameras_;
   RendererRegistry renderers_;

@@ -10,6 +10,12 @@ unsigned Texture::GpuName() const {
     gpuRevision_ = 0;
   }
   if (gpuName_ != 0 && gpuRevision_ == revision_) return gpuName_;
+  if (gpuName_ != 0) {
+    // Frames still being drawn may sample the old pixels: new ones go into a fresh
+    // name, so the upload need not wait for those frames (as llvmpipe would).
+    GpuContext::Release(gpuContext_, GpuContext::Kind::Texture, gpuName_);
+    gpuName_ = 0;
+  }
   if (gpuName_ == 0) {
     glGenTextures(1, &gpuName_);
     gpuContext_ = context;

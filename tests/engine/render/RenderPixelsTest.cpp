@@ -160,6 +160,11 @@ TEST_F(RenderPixelsTest, TexturedMaterialSamplesItsTexture) {
   RenderFrame();
   EXPECT_THAT(Pixel(glm::vec2(camera->WorldToScreenPoint({-0.5f, 0, -4.99f}))), NearColor(kRed));
   EXPECT_THAT(Pixel(glm::vec2(camera->WorldToScreenPoint({0.5f, 0, -4.99f}))), NearColor(kGreen));
+
+  texture->SetPixels(2, 1, {0, 255, 0, 255, 255, 0, 0, 255});  // swapped while the last frame may still draw
+  RenderFrame();
+  EXPECT_THAT(Pixel(glm::vec2(camera->WorldToScreenPoint({-0.5f, 0, -4.99f}))), NearColor(kGreen));
+  EXPECT_THAT(Pixel(glm::vec2(camera->WorldToScreenPoint({0.5f, 0, -4.99f}))), NearColor(kRed));
 }
 
 // Hands a draw list to the renderer every frame, as a canvas does.
