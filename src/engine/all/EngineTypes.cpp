@@ -1,6 +1,7 @@
 #include "engine/all/EngineTypes.h"
 
 #include "engine/all/CameraAnimationViews.h"
+#include "engine/all/CameraSteeringViews.h"
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
@@ -25,4 +26,5 @@ void RegisterEngineTypes() {
 void InstallEngineServices(Engine& engine) {
   InstallNavigation(engine);
   InstallCameraAnimationViews(engine);
+  InstallCameraSteeringViews(engine);
 }

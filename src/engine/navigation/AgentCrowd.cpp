@@ -4,8 +4,10 @@
 
 namespace {
 
-// Velocity sampling patterns (divisions, rings, depth): cheap to fine.
-constexpr unsigned char kAvoidancePatterns[AgentCrowd::kAvoidanceConfigs][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}};
+// Velocity sampling patterns (divisions, rings, depth): cheap to fine, then the distant
+// agents' five samples, which still break the deadlock of a head-on pair.
+constexpr unsigned char kAvoidancePatterns[AgentCrowd::kAvoidanceConfigs][3] = {
+    {5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {4, 1, 1}};
 
 float LargestAgentRadius(const NavMeshData& mesh) { return std::max(1.0f, mesh.settings().agentRadius * 2.0f); }
 

@@ -12,8 +12,10 @@
 // update. Internal to the navigation library (game code never sees Detour).
 class AgentCrowd {
  public:
-  // Avoidance configurations by slot: low, medium and high sampling quality.
-  static constexpr int kAvoidanceConfigs = 3;
+  // Avoidance configurations by slot: low, medium and high sampling quality, then the
+  // coarse one for agents no view shows large enough to read their steering.
+  static constexpr int kAvoidanceConfigs = 4;
+  static constexpr unsigned char kDistantAvoidance = 3;
   // How far, in agent radii, an agent looks for neighbours. At 4 radii agents meet
   // too late and overlap seven times as often as at 6; beyond 6 the extra avoidance
   // sampling buys little. Detour's separation reaches as far, so agents

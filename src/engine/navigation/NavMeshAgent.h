@@ -72,6 +72,7 @@ class NavMeshAgent : public Component {
     float speed = -1.0f, acceleration = -1.0f, radius = -1.0f, height = -1.0f;
     ObstacleAvoidance avoidance = ObstacleAvoidance::None;
     bool avoiding = false;
+    bool watched = true;
     bool separating = false;
     bool halted = false;
     bool operator==(const AppliedParams&) const = default;

@@ -138,7 +138,9 @@ dtCrowdAgentParams NavigationSystem::CrowdParams(const NavMeshAgent& agent) cons
   if (agent.applied_.separating) p.updateFlags |= DT_CROWD_SEPARATION;
   if (agent.applied_.avoiding) {
     p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-    p.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(agent.obstacleAvoidance) - 1);
+    p.obstacleAvoidanceType = agent.applied_.watched
+                                  ? static_cast<unsigned char>(static_cast<int>(agent.obstacleAvoidance) - 1)
+                                  : AgentCrowd::kDistantAvoidance;
   }
   return p;
 }
@@ -152,8 +154,15 @@ bool NavigationSystem::NearGoal(const NavMeshAgent& agent) const {
          AgentCrowd::RemainingPath(a) <= agent.stoppingDistance + agent.radius * kSlowDownRadii;
 }
 
-// Velocity sampling runs only while another agent is in range: it is the costly
-// part of steering, and alone it would keep the agent a radius off every wall.
+bool NavigationSystem::Watched(const NavMeshAgent& agent) const {
+  if (views_.empty()) return true;
+  return std::any_of(views_.begin(), views_.end(),
+                     [&](const SteeringView& view) { return view.Watches(agent.position_, agent.radius); });
+}
+
+// Velocity sampling runs only while another agent is in range, and coarsely unless
+// some view shows the agent large enough to read its steering: it is the costly part
+// of steering, and alone it would keep the agent a radius off every wall.
 // Collisions are still resolved near the goal, so dropping separation there lets
 // agents settle on goals close together without sinking into one another.
 NavMeshAgent::AppliedParams NavigationSystem::WantedParams(const NavMeshAgent& agent) const {
@@ -164,6 +173,7 @@ NavMeshAgent::AppliedParams NavigationSystem::WantedParams(const NavMeshAgent& a
           agent.height,
           agent.obstacleAvoidance,
           crowded && agent.obstacleAvoidance != ObstacleAvoidance::None,
+          Watched(agent),
           !NearGoal(agent),
           agent.isStopped || agent.arrived_};
 }
@@ -297,6 +307,8 @@ void NavigationSystem::WriteBack(NavMeshAgent& agent, float dt) {
 void NavigationSystem::PostUpdate() {
   SyncCrowdWithActiveScene();
   if (!crowd_) return;
+  views_.clear();
+  if (viewSource_) viewSource_(views_);
   for (size_t i = 0; i < agents_.size(); ++i) {
     NavMeshAgent& agent = *agents_[i];
     if (agent.slot_ < 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/SteeringView.h"
 
 class AgentCrowd;
 class NavMeshQuery;
@@ -39,6 +41,10 @@ class NavigationSystem : public EngineSystem {
   // Point and path queries on the active scene's navmesh, or null when it has none.
   NavMeshQuery* query();
 
+  // Fills the frame's views (see SteeringView); without a source every agent steers finely.
+  using ViewSource = std::function<void(std::vector<SteeringView>&)>;
+  void SetViewSource(ViewSource source) { viewSource_ = std::move(source); }
+
   // Paths handed to the crowd since the system began (re-plans included).
   int64_t pathRequestCount() const { return pathRequests_; }
   int agentCount() const { return static_cast<int>(agents_.size()); }
@@ -65,6 +71,7 @@ class NavigationSystem : public EngineSystem {
   dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent) const;
   NavMeshAgent::AppliedParams WantedParams(const NavMeshAgent& agent) const;
   bool NearGoal(const NavMeshAgent& agent) const;
+  bool Watched(const NavMeshAgent& agent) const;
   void FollowTransformChanges(NavMeshAgent& agent);
   void RetryJoin(NavMeshAgent& agent);
   void ApplyParams(NavMeshAgent& agent);
@@ -82,6 +89,8 @@ class NavigationSystem : public EngineSystem {
   std::vector<NavMeshAgent*> agents_;
   std::vector<NavMeshAgent*> requests_;  // FIFO from requestHead_; null for agents that left
   size_t requestHead_ = 0;
+  ViewSource viewSource_;
+  std::vector<SteeringView> views_;
   int64_t pathRequests_ = 0;
   bool installed_ = false;  // the scene-load bake is registered with this engine
 };
