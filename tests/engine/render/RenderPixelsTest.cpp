@@ -220,6 +220,26 @@ TEST_F(RenderPixelsTest, OpaqueCanvasPartsHideTheSceneWhileSeeThroughPartsStillS
   EXPECT_THAT(Pixel(200, 30), NearColor(kRed));
 }
 
+// Drawn far smaller than its size, a picture is sampled from its smaller levels: they exist
+// for sizes that are not powers of two and average the texels above them.
+TEST_F(RenderPixelsTest, AShrunkPictureShowsTheAverageOfItsTexels) {
+  AddCamera("camera", {0, 0, 0}, kSky);
+  constexpr int kWide = 6, kHigh = 5;
+  std::vector<uint8_t> stripes;
+  for (int i = 0; i < kWide * kHigh; ++i) {
+    const bool red = i % 2 == 0;
+    stripes.insert(stripes.end(), {uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255});
+  }
+  auto picture = Texture::FromPixels(kWide, kHigh, stripes);
+  UiDrawList hud;
+  hud.AddQuad({10, 10}, {12, 12}, {0, 0}, {1, 1}, glm::vec4(1), picture.get());
+  CreateEntity("hud")->Add<ListSubmitter>()->list = &hud;
+  RenderFrame();
+  // Filters differ a little at the edges; a missing level would draw black, level 0 one stripe.
+  const glm::vec4 shown = Pixel(11, 11);
+  EXPECT_TRUE(Near(shown, glm::vec4(0.5f, 0, 0.5f, 1), 0.06f)) << shown.r << ", " << shown.g << ", " << shown.b;
+}
+
 TEST_F(RenderPixelsTest, WorldCanvasIsDepthTestedAgainstTheScene) {
   Camera* camera = AddCamera("camera", {0, 0, 0}, kSky);
   UiDrawList world;
