@@ -21,6 +21,7 @@
 #include "game/menu/MenuManager.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/AllocationCounter.h"
+#include "support/GameTypesOnce.h"
 
 namespace {
 
@@ -33,16 +34,6 @@ double ThreadSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-void RegisterOnce() {
-  static const bool registered = [] {
-    AudioSystem::UseNullBackend();
-    RegisterEngineTypes();
-    RegisterGameTypes();
-    return true;
-  }();
-  (void)registered;
 }
 
 Engine::Options BenchOptions() { return Engine::Options{.assetsRoot = DR_SOURCE_DIR "/assets", .dataFolder = kBenchData}; }
@@ -60,7 +51,7 @@ bool PlayPressable() {
 // loads on the worker) to the first frame after which Play can be pressed. Without ads: the
 // start-up's splash would hold the game until a player closes it.
 void MenuColdStart(benchmark::State& state) {
-  RegisterOnce();
+  RegisterGameTypesOnce();
   int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -107,7 +98,7 @@ struct FrameFigures {
 // frames it takes to come to rest; the first frames after each NavigateTo count as
 // sliding, the rest as the menu at rest.
 void MenuFrames(benchmark::State& state) {
-  RegisterOnce();
+  RegisterGameTypesOnce();
   Engine engine(BenchOptions());
   InstallEngineServices(engine);
   engine.SetPrefs(platform::MakeMemoryPreferenceStore());

@@ -13,19 +13,14 @@
 #include "game/content/GameContent.h"
 #include "game/frontend/tutorial/TutorialPanels.h"
 #include "platform/TempFolder.h"
+#include "support/GameTypesOnce.h"
 
 namespace {
 
 class FirstLevel : public ::testing::Test {
  protected:
   FirstLevel() {
-    static const bool registered = [] {
-      AudioSystem::UseNullBackend();
-      RegisterEngineTypes();
-      RegisterGameTypes();
-      return true;
-    }();
-    (void)registered;
+    RegisterGameTypesOnce();
     InstallEngineServices(engine);
   }
   Entity* SpawnLevel(int map, int level) {

@@ -20,19 +20,14 @@
 #include "game/mission/GameManager.h"
 #include "platform/TempFolder.h"
 #include "platform/adsim/SimulatedNetwork.h"
+#include "support/GameTypesOnce.h"
 
 namespace {
 
 class MissionAds : public ::testing::Test {
  protected:
   MissionAds() {
-    static const bool registered = [] {
-      AudioSystem::UseNullBackend();
-      RegisterEngineTypes();
-      RegisterGameTypes();
-      return true;
-    }();
-    (void)registered;
+    RegisterGameTypesOnce();
     InstallEngineServices(engine);
     platform::adsim::AdSimSettings settings;
     settings.Apply("fill=1,latency=0,fail=0,seed=2");

@@ -17,6 +17,7 @@
 #include "game/core/SaveManager.h"
 #include "kits/camera_path/CameraPath.h"
 #include "platform/TempFolder.h"
+#include "support/GameTypesOnce.h"
 
 namespace {
 
@@ -28,13 +29,7 @@ constexpr float kTutorialStandStill = 30.0f;
 class MissionPacing : public ::testing::Test {
  protected:
   MissionPacing() {
-    static const bool registered = [] {
-      AudioSystem::UseNullBackend();
-      RegisterEngineTypes();
-      RegisterGameTypes();
-      return true;
-    }();
-    (void)registered;
+    RegisterGameTypesOnce();
     InstallEngineServices(engine);
   }
   void Open(int map, int level) {

@@ -17,17 +17,12 @@
 #include "game/frontend/BackgroundMusic.h"
 #include "game/frontend/ClickSound.h"
 #include "game/frontend/OptionsManager.h"
+#include "support/GameTypesOnce.h"
 
 namespace {
 
 void InstallGame(Engine& engine) {
-  static const bool registered = [] {
-    AudioSystem::UseNullBackend();
-    RegisterEngineTypes();
-    RegisterGameTypes();
-    return true;
-  }();
-  (void)registered;
+  RegisterGameTypesOnce();
   InstallEngineServices(engine);
 }
 
