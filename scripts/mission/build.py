@@ -111,7 +111,7 @@ def game_play_canvas():
              [label("Caption", "ROUNDS", 16, (0, 0), (0.6, 1), (10, 0), (0, 0), MUTED, "MiddleLeft"),
               label("Count", "0", 28, (0.6, 0), (1, 1), (-10, 0), (0, 0), CREAM, "MiddleRight")]),
         button("Pause", "II", (1, 1), (-60, -44), (72, 60), [{"type": "PauseControl"}], 30),
-        button("Switch", "SWITCH", (1, 0), (-430, 40), (130, 60), [{"type": "SwitchControl", "firstKeySlot": 1}], 22),
+        button("Switch", "SWITCH", (1, 0), (-430, 54), (130, 50), [{"type": "SwitchControl", "firstKeySlot": 1}], 22),
         node("Radar", [rect((1, 0), (1, 0), (-430, 130), (130, 90)), image(CONTROL), {"type": "Button"},
                        {"type": "RadarControl"}, {"type": "RadarButtonFillBar", "fillBar": {"ref": "radarFill"}}],
              [node("Fill", [rect((0, 0), (1, 1)), image("#e07b2e55", imageType="Filled", fillMethod="Vertical",

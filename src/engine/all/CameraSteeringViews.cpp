@@ -11,7 +11,7 @@ void InstallCameraSteeringViews(Engine& engine) {
     const RenderSystem* render = engine.FindSystem<RenderSystem>();
     if (!render) return;
     for (const Camera* camera : render->cameras()) {
-      views.emplace_back(camera->transform().Position(), camera->fieldOfView);
+      views.emplace_back(camera->transform().Position(), camera->VerticalFieldOfView());
     }
   });
 }

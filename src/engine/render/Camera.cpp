@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,6 +11,7 @@
 
 void Camera::Reflect(TypeBuilder<Camera>& t) {
   t.Field("fieldOfView", &Camera::fieldOfView)
+      .Field("fitWidthBelowAspect", &Camera::fitWidthBelowAspect)
       .Field("nearClipPlane", &Camera::nearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("depth", &Camera::depth)
@@ -47,6 +49,14 @@ float Camera::aspect() const {
   return static_cast<float>(r.z) / static_cast<float>(r.w);
 }
 
+float Camera::VerticalFieldOfView() const {
+  const float degrees = std::clamp(fieldOfView, 1e-2f, 179.0f);
+  const float screenAspect = aspect();
+  if (fitWidthBelowAspect <= 0.0f || screenAspect >= fitWidthBelowAspect) return degrees;
+  const float tanHalf = std::tan(glm::radians(degrees) * 0.5f) * fitWidthBelowAspect / screenAspect;
+  return std::min(glm::degrees(2.0f * std::atan(tanHalf)), 179.0f);
+}
+
 glm::mat4 Camera::ViewMatrix() const {
   const Transform& t = transform();
   // Scale never distorts the view: only position and rotation count.
@@ -56,7 +66,7 @@ glm::mat4 Camera::ViewMatrix() const {
 glm::mat4 Camera::ProjectionMatrix() const {
   const float nearPlane = std::max(nearClipPlane, 1e-4f);
   const float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
-  return glm::perspective(glm::radians(std::clamp(fieldOfView, 1e-2f, 179.0f)), aspect(), nearPlane, farPlane);
+  return glm::perspective(glm::radians(VerticalFieldOfView()), aspect(), nearPlane, farPlane);
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 pixel) const {
@@ -76,7 +86,7 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
   const glm::ivec4 r = pixelRect();
   const glm::vec2 ndc((screen.x - r.x) / r.z * 2.0f - 1.0f, (screen.y - r.y) / r.w * 2.0f - 1.0f);
-  const float tanHalf = std::tan(glm::radians(std::clamp(fieldOfView, 1e-2f, 179.0f)) * 0.5f);
+  const float tanHalf = std::tan(glm::radians(VerticalFieldOfView()) * 0.5f);
   // A point at view depth z lies at x = ndc.x * z * tan * aspect, y = ndc.y * z * tan.
   const glm::vec3 view(ndc.x * screen.z * tanHalf * aspect(), ndc.y * screen.z * tanHalf, -screen.z);
   const Transform& t = transform();

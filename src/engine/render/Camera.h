@@ -27,6 +27,10 @@ struct EnumNames<CameraClear> {
 class Camera : public Component {
  public:
   float fieldOfView = 60.0f;  // vertical, degrees
+  // On a screen narrower than this aspect (width / height) the view widens upwards and
+  // downwards so it still shows the width it shows at this aspect: a held weapon framed
+  // for landscape stays whole in a portrait window. 0 keeps `fieldOfView` at any shape.
+  float fitWidthBelowAspect = 0.0f;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   float depth = 0.0f;
@@ -43,6 +47,8 @@ class Camera : public Component {
   // The camera's pixel rectangle (x, y, width, height) on the current screen.
   glm::ivec4 pixelRect() const;
   float aspect() const;
+  // The vertical field of view drawn at the current aspect, in degrees.
+  float VerticalFieldOfView() const;
   glm::mat4 ViewMatrix() const;
   glm::mat4 ProjectionMatrix() const;
   glm::mat4 ViewProjectionMatrix() const { return ProjectionMatrix() * ViewMatrix(); }

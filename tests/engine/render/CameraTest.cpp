@@ -69,6 +69,23 @@ TEST_F(CameraTest, WorldAndScreenPointsRoundTripInsideAViewportRect) {
   ExpectNear(camera->ScreenPointToRay({600, 300}).direction, camera->transform().Forward());
 }
 
+TEST_F(CameraTest, FittingTheWidthKeepsTheLandscapeSpanOnANarrowScreen) {
+  Camera* camera = AddCamera("camera", {0, 0, 0});
+  camera->fieldOfView = 50.0f;
+  camera->fitWidthBelowAspect = 16.0f / 9.0f;
+  // Wider than the fitting aspect: the vertical view holds.
+  engine_.System<RenderSystem>().SetHeadlessScreenSize({1920, 1080});
+  EXPECT_FLOAT_EQ(camera->VerticalFieldOfView(), 50.0f);
+  const float landscapeEdge = camera->ScreenPointToRay({1920, 540}).direction.x;
+  // In portrait the right edge still shows what it showed in landscape, with the
+  // rays and the drawn projection agreeing on it.
+  engine_.System<RenderSystem>().SetHeadlessScreenSize({720, 1280});
+  EXPECT_GT(camera->VerticalFieldOfView(), 50.0f);
+  EXPECT_NEAR(camera->ScreenPointToRay({720, 640}).direction.x, landscapeEdge, 1e-3f);
+  const glm::vec3 edge = camera->ScreenPointToRay({720, 640}).direction * 5.0f;
+  EXPECT_NEAR(camera->WorldToScreenPoint(edge).x, 720.0f, 0.5f);
+}
+
 TEST_F(CameraTest, MainIsTheEnabledMainCameraTaggedOneElseTheFirst) {
   EXPECT_EQ(Camera::main(), nullptr);
   Camera* first = AddCamera("first", {0, 0, 0});
