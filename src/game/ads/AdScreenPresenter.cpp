@@ -19,6 +19,10 @@ constexpr glm::vec4 kStripColour{0.13f, 0.16f, 0.22f, 0.96f};
 constexpr glm::vec4 kCoverColour{0.05f, 0.06f, 0.09f, 1.0f};  // a full-screen ad hides the game
 constexpr glm::vec4 kAccent{0.98f, 0.72f, 0.25f, 1.0f};
 constexpr int kAboveEverything = 30000;
+// The full-screen ad's buttons: their row under the progress bar, and each one's offset from
+// its middle while both show.
+constexpr float kButtonRow = -120.0f;
+constexpr float kButtonSpacing = 130.0f;
 
 RectTransform* Child(Entity* parent, const std::string& name, glm::vec2 anchorMin, glm::vec2 anchorMax,
                      glm::vec2 position, glm::vec2 size) {
@@ -48,6 +52,12 @@ Button* PressButton(Entity* parent, const std::string& name, glm::vec2 position,
   button->onClick.AddListener(press);
   Label(&rect->entity(), "Text", name, 28, {0, 0}, {0.1f, 0.1f, 0.1f, 1.0f});
   return button;
+}
+
+void PlaceOnButtonRow(Button& button, float x) {
+  RectTransform* rect = button.Get<RectTransform>();
+  const glm::vec2 at(x, kButtonRow);
+  if (rect->anchoredPosition != at) rect->anchoredPosition = at;
 }
 
 std::string TestAdTitle(const platform::adsim::FullScreenAd& ad) {
@@ -84,8 +94,8 @@ void AdScreenPresenter::Build() {
   progress_->color = kAccent;
   progress_->imageType = ImageType::Filled;
   progress_->raycastTarget = false;
-  skip_ = PressButton(fullScreen_, "Skip", {-130, -120}, [] { AdRuntime::Current().screen().Skip(); });
-  close_ = PressButton(fullScreen_, "Close", {130, -120}, [] { AdRuntime::Current().screen().Close(); });
+  skip_ = PressButton(fullScreen_, "Skip", {0, kButtonRow}, [] { AdRuntime::Current().screen().Skip(); });
+  close_ = PressButton(fullScreen_, "Close", {0, kButtonRow}, [] { AdRuntime::Current().screen().Close(); });
   fullScreen_->SetActive(false);
 }
 
@@ -150,6 +160,10 @@ void AdScreenPresenter::ShowFullScreenAd() {
   }
   if (skip_->entity().activeSelf() != screen.CanSkip()) skip_->entity().SetActive(screen.CanSkip());
   if (close_->entity().activeSelf() != screen.CanClose()) close_->entity().SetActive(screen.CanClose());
+  // Skip and Close stand side by side while both show; either alone stands in the middle.
+  const float spacing = screen.CanSkip() && screen.CanClose() ? kButtonSpacing : 0.0f;
+  PlaceOnButtonRow(*skip_, -spacing);
+  PlaceOnButtonRow(*close_, spacing);
 }
 
 void AdScreenPresenter::LateUpdate() {
