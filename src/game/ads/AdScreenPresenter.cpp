@@ -136,7 +136,8 @@ void AdScreenPresenter::ShowBanners() {
     Strip& strip = StripAt(shown++);
     strip.rect->anchoredPosition = {banner.x, -banner.y};
     strip.rect->sizeDelta = {banner.width, banner.height};
-    strip.label->fontSize = std::max(12.0f, banner.height * 0.35f);
+    // The label fills a third of the strip's height, as long as its one line fits the width.
+    strip.label->fontSize = std::max(12.0f, std::min(banner.height * 0.35f, banner.width * 0.045f));
     strip.rect->entity().SetActive(true);
   }
   for (size_t i = shown; i < strips_.size(); ++i) strips_[i].rect->entity().SetActive(false);
