@@ -34,6 +34,7 @@ void AnimationRig::Reset(Entity& root) {
   root_ = &root;
   targets_.clear();
   scratch_.clear();
+  partsChecked_ = false;
 }
 
 int AnimationRig::FindOrAddTarget(const std::string& path) {
@@ -42,9 +43,10 @@ int AnimationRig::FindOrAddTarget(const std::string& path) {
   }
   Entity* child = root_ ? root_->FindChild(path) : nullptr;
   if (!child) return ClipBinding::kMissing;
-  const Transform& t = child->transform();
-  targets_.push_back({child, path, t.LocalPosition(), t.LocalRotation(), t.LocalScale(), {}, {}, {}, false});
+  Transform& t = child->transform();
+  targets_.push_back({child, &t, path, t.LocalPosition(), t.LocalRotation(), t.LocalScale(), {}, {}, {}, false});
   scratch_.emplace_back();
+  partsChecked_ = false;
   return static_cast<int>(targets_.size() - 1);
 }
 
@@ -96,15 +98,31 @@ void AnimationRig::Accumulate(const ClipBinding& binding, float clipTime, float 
   }
 }
 
+// A part destroyed, or moved out from under the root (or under a part that leaves it),
+// moves the root's structure stamp, so the check is made again only then.
+bool AnimationRig::PartsStayUnderRoot() {
+  const Entity* root = root_.Get();
+  if (!root) return false;
+  if (partsChecked_ && root->structureStamp() == checkedStamp_) return partsUnderRoot_;
+  const auto underRoot = [root](const Target& t) {
+    const Entity* e = t.entity.Get();
+    while (e && e != root) e = e->parent();
+    return e == root;
+  };
+  partsChecked_ = true;
+  checkedStamp_ = root->structureStamp();
+  partsUnderRoot_ = std::all_of(targets_.begin(), targets_.end(), underRoot);
+  return partsUnderRoot_;
+}
+
 void AnimationRig::Apply(bool everyTarget) {
+  const bool partsHeld = PartsStayUnderRoot();
   for (Target& t : targets_) {
     if (!everyTarget && !t.animated) continue;
-    Entity* e = t.entity.Get();
-    if (!e) continue;
-    Transform& transform = e->transform();
+    if (!partsHeld && !t.entity) continue;
     const float length = glm::length(t.rotation);
     const glm::quat rotation = length > 0.0f ? t.rotation / length : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    transform.SetLocalPose(t.restPosition + t.position, t.restRotation * rotation, t.restScale * t.scale);
+    t.transform->SetLocalPose(t.restPosition + t.position, t.restRotation * rotation, t.restScale * t.scale);
   }
 }
 

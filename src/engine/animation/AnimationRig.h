@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 
 class Entity;
+class Transform;
 
 // A clip's channels resolved against one entity's children: the rig target of
 // each channel, kRoot for the entity itself, kMissing for an absent child.
@@ -50,6 +51,7 @@ class AnimationRig {
  private:
   struct Target {
     Ref<Entity> entity;
+    Transform* transform;
     std::string path;
     glm::vec3 restPosition;
     glm::quat restRotation;
@@ -65,8 +67,15 @@ class AnimationRig {
     bool touched = false;
   };
   int FindOrAddTarget(const std::string& path);
+  bool PartsStayUnderRoot();
 
   Ref<Entity> root_;
   std::vector<Target> targets_;
   std::vector<Scratch> scratch_;
+  // Whether every target was alive and under the root when the root's structure stamp
+  // last moved; while it holds, Apply writes through the targets' transforms without
+  // reading each part's liveness token (a cache miss apiece in a crowd).
+  bool partsChecked_ = false;
+  bool partsUnderRoot_ = false;
+  uint64_t checkedStamp_ = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include <glm/glm.hpp>
+
+#include "engine/core/ViewFrustum.h"
 
 // One camera's view as the animation system weighs it. A crowd of thousands cannot
 // afford a full pose every frame for each member: a rig out of every view, or small
@@ -21,9 +21,7 @@ class AnimationView {
   int PoseInterval(const glm::vec3& centre, float reach) const;
 
  private:
-  bool Sees(const glm::vec3& centre, float radius) const;
-
-  std::array<glm::vec4, 6> planes_{};
+  ViewFrustum frustum_;
   glm::vec3 eye_;
   float tanHalfFieldOfView_;
 };

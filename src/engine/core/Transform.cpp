@@ -21,6 +21,21 @@ glm::mat4 AffineProduct(const glm::mat4& a, const glm::mat4& b) {
   return product;
 }
 
+// A transform's world matrix, rotation and lossy scale, each composed as its own getter does.
+struct Chain {
+  glm::mat4 matrix;
+  glm::quat rotation;
+  glm::vec3 scale;
+};
+
+Chain ChainOf(const Transform& transform) {
+  const Entity* parent = transform.entity().parent();
+  if (!parent) return {transform.LocalMatrix(), transform.LocalRotation(), transform.LocalScale()};
+  const Chain above = ChainOf(parent->transform());
+  return {AffineProduct(above.matrix, transform.LocalMatrix()), above.rotation * transform.LocalRotation(),
+          above.scale * transform.LocalScale()};
+}
+
 }  // namespace
 
 glm::quat QuatFromEulerDegrees(const glm::vec3& degrees) {
@@ -75,6 +90,14 @@ glm::quat Transform::Rotation() const {
 glm::vec3 Transform::LossyScale() const {
   Entity* parent = owner_.parent();
   return parent ? parent->transform().LossyScale() * localScale_ : localScale_;
+}
+
+WorldPlacement Transform::World() const {
+  const Entity* parent = owner_.parent();
+  if (!parent) return {localPosition_, localRotation_, localScale_};
+  const Chain above = ChainOf(parent->transform());
+  return {glm::vec3(above.matrix * glm::vec4(localPosition_, 1.0f)), above.rotation * localRotation_,
+          above.scale * localScale_};
 }
 
 glm::vec3 Transform::EulerAngles() const { return EulerDegreesFromQuat(Rotation()); }

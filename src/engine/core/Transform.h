@@ -9,6 +9,13 @@
 class Entity;
 class Transform;
 
+// A transform's world placement as Position(), Rotation() and LossyScale() give it.
+struct WorldPlacement {
+  glm::vec3 position;
+  glm::quat rotation;
+  glm::vec3 scale;
+};
+
 // The axes an offset is measured along: the world's, or the transform's own (its
 // rotation, not its scale).
 enum class Space { World, Self };
@@ -49,6 +56,8 @@ class Transform {
   glm::vec3 Position() const;
   glm::quat Rotation() const;
   glm::vec3 LossyScale() const;
+  // The three above from one walk up the parent chain (what mirrors a deep part reads).
+  WorldPlacement World() const;
   glm::vec3 EulerAngles() const;  // degrees
   void SetPosition(const glm::vec3& p);
   void SetRotation(const glm::quat& r);

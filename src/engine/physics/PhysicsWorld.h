@@ -151,6 +151,8 @@ class PhysicsWorld {
   void LeaveBulletWorld(ColliderBody& body);
   // TransformSync.cpp
   void Resync(Collider& collider);
+  // With the chain stamp of the collider's transform already in hand.
+  void Resync(Collider& collider, uint64_t chain);
   void Place(Collider& collider, const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale);
   void RebuildShape(Collider& collider, const glm::vec3& scale);
   // Stepping.cpp

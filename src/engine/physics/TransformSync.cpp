@@ -7,7 +7,8 @@ void PhysicsWorld::SyncAll(bool layersToo) {
   for (size_t i = 0; i < colliders_.size(); ++i) {
     const Registered& registered = colliders_[i];
     const Entity& entity = *registered.entity;
-    if (TransformChainStamp(entity) == registered.chain && entity.parent() == registered.parent &&
+    const uint64_t chain = TransformChainStamp(entity);
+    if (chain == registered.chain && entity.parent() == registered.parent &&
         (!layersToo || entity.layer == registered.layer)) {
       continue;
     }
@@ -21,7 +22,7 @@ void PhysicsWorld::SyncAll(bool layersToo) {
       UpdateDriver(body.attached, nullptr);
     }
     const bool layerChanged = entity.layer != registered.layer;
-    Resync(collider);
+    Resync(collider, chain);
     if (layerChanged) ApplyMode(collider);
   }
   probe_.ChangedSinceLastLook();
@@ -31,16 +32,17 @@ void PhysicsWorld::SyncIfMoved() {
   if (probe_.ChangedSinceLastLook()) SyncAll(false);
 }
 
+void PhysicsWorld::Resync(Collider& collider) { Resync(collider, TransformChainStamp(collider.entity())); }
+
 // Places the collider where its transform is now, rebuilding the shape when the world scale changed.
-void PhysicsWorld::Resync(Collider& collider) {
+void PhysicsWorld::Resync(Collider& collider, uint64_t chain) {
   ColliderBody& body = *collider.body_;
   const Entity& entity = collider.entity();
-  const Transform& transform = entity.transform();
-  const glm::vec3 scale = transform.LossyScale();
-  if (glm::abs(scale) != body.shapeScale) RebuildShape(collider, glm::abs(scale));
-  Place(collider, transform.Position(), transform.Rotation(), scale);
+  const WorldPlacement world = entity.transform().World();
+  if (glm::abs(world.scale) != body.shapeScale) RebuildShape(collider, glm::abs(world.scale));
+  Place(collider, world.position, world.rotation, world.scale);
   Registered& registered = colliders_[body.index];
-  registered.chain = TransformChainStamp(entity);
+  registered.chain = chain;
   registered.layer = entity.layer;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/CanvasView.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -120,6 +121,7 @@ void Canvas::Layout() {
   rootRect_ = nullptr;
   Visit(entity(), Inherited{{{0.0f, 0.0f}, size_}, {}, 1.0f, true, true, false, {}}, true);
   laidOut_ = true;
+  drawPending_ = true;
   laidOutStamp_ = stamp;
   laidOutPixelsPerUnit_ = pixelsPerUnit_;
   laidOutSize_ = size_;
@@ -169,6 +171,34 @@ void Canvas::Visit(Entity& e, const Inherited& from, bool isRoot) {
   for (Entity* child : e.children()) Visit(*child, here, false);
 }
 
+void Canvas::ScheduleRefresh(const std::vector<CanvasView>& views, uint64_t frame) {
+  refreshDue_ = true;
+  if (renderMode != RenderMode::WorldSpace || views.empty() || !laidOut_ || takesRaycasts_ ||
+      entity().structureStamp() != laidOutStamp_) {
+    return;
+  }
+  followModel_ = CanvasToWorld(rootRect_);
+  const glm::vec3 centre(followModel_ * glm::vec4(size_ * 0.5f, 0.0f, 1.0f));
+  const float reach = 0.5f * glm::length(glm::vec3(followModel_[0]) * size_.x + glm::vec3(followModel_[1]) * size_.y);
+  int interval = CanvasView::kUnseen;
+  for (const CanvasView& view : views) interval = std::min(interval, view.RefreshInterval(centre, reach));
+  refreshDue_ = (frame + registration_) % static_cast<uint64_t>(interval) == 0;
+}
+
+void Canvas::LayoutWhenDue() {
+  if (!refreshDue_ && laidOut_ && entity().structureStamp() == laidOutStamp_) return;
+  refreshDue_ = true;
+  Layout();
+}
+
+void Canvas::DrawWhenDue() {
+  if (refreshDue_ || drawPending_) {
+    BuildDrawList();
+  } else {
+    drawList_.model = followModel_;
+  }
+}
+
 glm::mat4 Canvas::CanvasToWorld() const { return CanvasToWorld(Get<RectTransform>()); }
 
 glm::mat4 Canvas::CanvasToWorld(const RectTransform* rootRect) const {
@@ -203,8 +233,9 @@ bool TakesRaycasts(const UiNode& n) {
 }  // namespace
 
 const UiNode* Canvas::Raycast(glm::vec2 screenPixel) const {
-  // Most world-space canvases (a crowd's health bars) take no hits: they skip the projection.
-  if (std::none_of(nodes_.begin(), nodes_.end(), TakesRaycasts)) return nullptr;
+  // Most world-space canvases (a crowd's health bars) take no hits: they skip the projection,
+  // and one waiting for its refresh took none at its last one.
+  if (!refreshDue_ || std::none_of(nodes_.begin(), nodes_.end(), TakesRaycasts)) return nullptr;
   glm::vec2 p;
   if (!ScreenToCanvas(screenPixel, p)) return nullptr;
   for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
@@ -217,11 +248,14 @@ const UiNode* Canvas::Raycast(glm::vec2 screenPixel) const {
 }
 
 void Canvas::BuildDrawList() {
+  drawPending_ = false;
   drawList_.Clear();
   drawList_.sortOrder = sortingOrder;
   drawList_.worldSpace = renderMode == RenderMode::WorldSpace;
   drawList_.model = drawList_.worldSpace ? CanvasToWorld(rootRect_) : glm::mat4(1.0f);
+  takesRaycasts_ = false;
   for (const UiNode& n : nodes_) {
+    if (n.graphic && n.graphic->raycastTarget) takesRaycasts_ = true;
     if (!n.graphic || !n.graphic->isActiveAndEnabled() || n.alpha <= 0.0f) continue;
     glm::vec4 color = n.graphic->color * n.graphic->tint();
     color.a *= n.alpha;

@@ -12,6 +12,7 @@
 #include "engine/ui/UiRect.h"
 
 class CanvasGroup;
+class CanvasView;
 class Graphic;
 class LayoutGroup;
 class RectMask;
@@ -91,6 +92,16 @@ class Canvas : public UiComponent {
   void Layout();
   // Draws what the last Layout placed (its nodes and root rect).
   void BuildDrawList();
+
+  // Decides whether this frame refreshes the canvas: a world-space canvas that takes no
+  // pointer and that every view shows small, or none shows, refreshes only every few
+  // frames (staggered over the canvases by registration); between refreshes its layout
+  // waits and its last draw list follows the entity. A first layout, or a change under
+  // the canvas (an element added, switched or activated), refreshes it at once. Without
+  // views every canvas refreshes every frame.
+  void ScheduleRefresh(const std::vector<CanvasView>& views, uint64_t frame);
+  void LayoutWhenDue();
+  void DrawWhenDue();
   const UiDrawList& drawList() const { return drawList_; }
   const std::vector<UiNode>& nodes() const { return nodes_; }
 
@@ -131,6 +142,10 @@ class Canvas : public UiComponent {
   std::vector<LayoutInputs> inputs_;
   bool laidOut_ = false;
   bool arranges_ = false;  // an enabled layout group moves elements: lay out every time
+  bool takesRaycasts_ = false;  // a graphic the last draw list read is a raycast target
+  bool refreshDue_ = true;
+  bool drawPending_ = true;  // the last layout placed nodes no draw list has drawn yet
+  glm::mat4 followModel_{1.0f};
   uint64_t laidOutStamp_ = 0;
   float laidOutPixelsPerUnit_ = 0.0f;
   glm::vec2 laidOutSize_{0.0f};

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
@@ -38,7 +40,7 @@ glm::vec2 CanvasSystem::ScreenSize() {
   return glm::max(glm::vec2(Engine::Current().System<RenderSystem>().screenSize()), glm::vec2(1.0f));
 }
 
-void CanvasSystem::LayoutAll() {
+void CanvasSystem::SortCanvases() {
   const auto drawsFirst = [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->registration() < b->registration();
@@ -47,13 +49,34 @@ void CanvasSystem::LayoutAll() {
   if (!std::is_sorted(canvases_.begin(), canvases_.end(), drawsFirst)) {
     std::sort(canvases_.begin(), canvases_.end(), drawsFirst);
   }
+}
+
+void CanvasSystem::LayoutAll() {
+  SortCanvases();
   for (Canvas* canvas : canvases_) canvas->Layout();
+}
+
+void CanvasSystem::LayoutDue() {
+  SortCanvases();
+  for (Canvas* canvas : canvases_) canvas->LayoutWhenDue();
+}
+
+void CanvasSystem::CollectViews() {
+  views_.clear();
+  const RenderSystem* render = Engine::Current().FindSystem<RenderSystem>();
+  if (!render) return;
+  for (const Camera* camera : render->cameras()) {
+    views_.emplace_back(camera->ViewProjectionMatrix(), camera->transform().Position(), camera->fieldOfView);
+  }
 }
 
 void CanvasSystem::PostLateUpdate() {
   if (canvases_.empty()) return;
-  LayoutAll();
-  for (Canvas* canvas : canvases_) canvas->BuildDrawList();
+  ++frame_;
+  CollectViews();
+  for (Canvas* canvas : canvases_) canvas->ScheduleRefresh(views_, frame_);
+  LayoutDue();
+  for (Canvas* canvas : canvases_) canvas->DrawWhenDue();
   for (const auto& font : fontsToFlush_) font->FlushAtlas();
   fontsToFlush_.clear();
   RenderSystem& render = Engine::Current().System<RenderSystem>();

@@ -7,12 +7,14 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/ui/CanvasView.h"
 
 class Canvas;
 class Font;
 
 // Keeps the enabled canvases and, after LateUpdate, lays each out, fills its
-// draw list, copies the glyph atlases those lists drew from into their textures
+// draw list (a crowd's small world-space canvases only every few frames, weighed by
+// the enabled cameras' views), copies the glyph atlases those lists drew from into their textures
 // and hands the lists to the renderer. Headless runs do the same; the renderer
 // simply draws nothing. It also keeps this engine's fallback UI font.
 class CanvasSystem : public EngineSystem {
@@ -26,6 +28,8 @@ class CanvasSystem : public EngineSystem {
   const std::vector<Canvas*>& canvases() const { return canvases_; }
   // Sorts and lays out every enabled canvas.
   void LayoutAll();
+  // Sorts and lays out the canvases whose refresh is due (see Canvas::ScheduleRefresh).
+  void LayoutDue();
 
   // A font whose glyphs were placed into a draw list this frame: its atlas is
   // copied into its texture once every list is filled.
@@ -38,7 +42,12 @@ class CanvasSystem : public EngineSystem {
   static glm::vec2 ScreenSize();
 
  private:
+  void SortCanvases();
+  void CollectViews();
+
   std::vector<Canvas*> canvases_;
+  std::vector<CanvasView> views_;
+  uint64_t frame_ = 0;
   uint64_t nextRegistration_ = 1;
   std::vector<std::shared_ptr<Font>> fontsToFlush_;
   std::shared_ptr<Font> fallbackFont_;

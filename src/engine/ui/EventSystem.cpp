@@ -78,7 +78,7 @@ EventSystem::Hit EventSystem::RaycastAll(glm::vec2 screenPixel) const {
 
 void EventSystem::PreUpdate() {
   auto* canvases = Engine::Current().FindSystem<CanvasSystem>();
-  if (canvases) canvases->LayoutAll();
+  if (canvases) canvases->LayoutDue();
   PointerEventData event;
   event.position = Input::mousePosition();
   // A captured pointer is the game's (mouse look): it hits nothing and presses nothing,

@@ -264,3 +264,25 @@ TEST_F(AnimatorTest, ControllerFilesAreCheckedWhenLoaded) {
 }
 
 }  // namespace
+
+// A part moved out from under its animator is still animated; one destroyed (there or
+// under the animator) is left alone, and the other parts go on moving.
+TEST_F(AnimatorTest, PartsMovedOutOrDestroyedAreFollowedOrLeftAlone) {
+  Entity* zombie = Humanoid();
+  Entity* elsewhere = CreateEntity("Elsewhere");
+  WithAnimator(zombie)->Play("Swinging");
+  Run(0.1f);
+  Entity* arm = zombie->FindChild("ArmL");
+  arm->SetParent(elsewhere);
+  const float before = PitchOf(elsewhere, "ArmL");
+  Run(0.1f);
+  EXPECT_NE(PitchOf(elsewhere, "ArmL"), before) << "moved out, still animated";
+
+  Destroy(arm);
+  Run(0.1f);
+  Entity* armR = zombie->FindChild("ArmR");
+  arm = CreateEntity("ArmL", zombie);
+  Destroy(armR);
+  Run(0.5f);
+  EXPECT_EQ(PitchOf(zombie, "ArmL"), 0.0f) << "a new part of the same name is not the bound one";
+}
