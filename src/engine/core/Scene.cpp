@@ -86,7 +86,9 @@ void Scene::RemoveDestroyed() {
   for (auto& list : ticking_) std::erase_if(list, Gone);
   std::erase_if(starting_, Gone);
   for (auto& e : entities_) {
-    if (e->IsAlive()) std::erase_if(e->components_, [](auto& c) { return !c->IsAlive(); });
+    if (e->IsAlive() && std::erase_if(e->components_, [](auto& c) { return !c->IsAlive(); }) > 0) {
+      e->MarkStructureChanged();
+    }
   }
   // Detach first: erasing frees entities while it runs, parents among them.
   for (auto& e : entities_) {

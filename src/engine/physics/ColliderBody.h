@@ -6,6 +6,8 @@
 #include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
 
+#include "engine/physics/TriggerReceivers.h"
+
 class Entity;
 class Rigidbody;
 
@@ -42,6 +44,9 @@ struct ColliderBody {
   uint32_t index = 0;  // place in the world's list of registered colliders
   glm::vec3 shapeScale{0.0f};
   btTransform writtenPose = btTransform::getIdentity();  // the pose last written back (dynamic only)
+  // The trigger callbacks' receivers on the collider's entity and on its rigidbody's.
+  TriggerReceivers ownReceivers;
+  TriggerReceivers bodyReceivers;
 };
 
 // The entity layer a collider files under; out-of-range layers count as Default.

@@ -167,7 +167,10 @@ class PhysicsWorld {
   template <class Alive>
   bool Notify(Collider& receiver, Entity* bodyEntity, Collider& other, TriggerHook hook, Alive alive);
   template <class Alive>
-  static bool NotifyEntity(Entity& entity, Collider& other, TriggerHook hook, Alive alive);
+  static bool NotifyEntity(Entity& entity, TriggerReceivers& receivers, Collider& other, TriggerHook hook,
+                           Alive alive);
+  template <class Alive>
+  static bool NotifyComponentsFrom(Entity& entity, size_t first, Collider& other, TriggerHook hook, Alive alive);
 
   btDefaultCollisionConfiguration configuration_;
   PairDispatcher dispatcher_;

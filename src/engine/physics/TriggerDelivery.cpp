@@ -89,13 +89,31 @@ void PhysicsWorld::DeliverExits(Collider& leaving, Rigidbody* leavingBody, const
 template <class Alive>
 bool PhysicsWorld::Notify(Collider& receiver, Entity* bodyEntity, Collider& other, TriggerHook hook, Alive alive) {
   Entity& own = receiver.entity();
-  if (!NotifyEntity(own, other, hook, alive)) return false;
-  return !bodyEntity || bodyEntity == &own || NotifyEntity(*bodyEntity, other, hook, alive);
+  ColliderBody& body = *receiver.body_;
+  if (!NotifyEntity(own, body.ownReceivers, other, hook, alive)) return false;
+  return !bodyEntity || bodyEntity == &own || NotifyEntity(*bodyEntity, body.bodyReceivers, other, hook, alive);
+}
+
+// Calls the listed receivers while the entity's make-up holds; once a hook changes it,
+// the rest of its components are looked at one by one, as when none are listed.
+template <class Alive>
+bool PhysicsWorld::NotifyEntity(Entity& entity, TriggerReceivers& receivers, Collider& other, TriggerHook hook,
+                                Alive alive) {
+  if (!receivers.ListFor(entity)) return NotifyComponentsFrom(entity, 0, other, hook, alive);
+  const uint64_t stamp = entity.structureStamp();
+  for (size_t k = 0; k < receivers.count(); ++k) {
+    const size_t i = receivers.place(k);
+    (entity.components()[i].get()->*hook)(other);
+    if (!alive()) return false;
+    if (entity.structureStamp() != stamp) return NotifyComponentsFrom(entity, i + 1, other, hook, alive);
+  }
+  return true;
 }
 
 template <class Alive>
-bool PhysicsWorld::NotifyEntity(Entity& entity, Collider& other, TriggerHook hook, Alive alive) {
-  for (size_t i = 0; i < entity.components().size(); ++i) {
+bool PhysicsWorld::NotifyComponentsFrom(Entity& entity, size_t first, Collider& other, TriggerHook hook,
+                                        Alive alive) {
+  for (size_t i = first; i < entity.components().size(); ++i) {
     Component* component = entity.components()[i].get();
     if (component->destroyQueued() || !(component->tickHooks() & kTickTriggers)) continue;
     (component->*hook)(other);
