@@ -5,6 +5,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -117,7 +118,10 @@ bool AnimationRig::PartsStayUnderRoot() {
 
 void AnimationRig::Apply(bool everyTarget) {
   const bool partsHeld = PartsStayUnderRoot();
-  for (Target& t : targets_) {
+  constexpr size_t kLoadAhead = 2;
+  for (size_t i = 0; i < targets_.size(); ++i) {
+    if (partsHeld && i + kLoadAhead < targets_.size()) PrefetchObject(targets_[i + kLoadAhead].transform);
+    Target& t = targets_[i];
     if (!everyTarget && !t.animated) continue;
     if (!partsHeld && !t.entity) continue;
     const float length = glm::length(t.rotation);

@@ -9,6 +9,7 @@ void AnimationSystem::PostUpdate() {
   views_.clear();
   if (viewSource_) viewSource_(views_);
   ++frame_;
-  animators_.ForEach([&](Animator& animator) { animator.Advance(dt, animator.PosesOnFrame(views_, frame_)); });
+  animators_.ForEach([&](Animator& animator) { animator.Advance(dt, animator.PosesOnFrame(views_, frame_)); },
+                     [](const Animator& animator) { animator.LoadAhead(); });
   animations_.ForEach([dt](Animation& animation) { animation.Advance(dt); });
 }

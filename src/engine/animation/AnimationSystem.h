@@ -7,6 +7,7 @@
 
 #include "engine/animation/AnimationView.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Prefetch.h"
 
 class Animator;
 class Animation;
@@ -49,16 +50,26 @@ class AnimationSystem : public EngineSystem {
         items_.erase(it);
       }
     }
-    template <class F>
-    void ForEach(F&& visit) {
+    // Loads members a few ahead of the visit, and what `loadAhead` names of one (what it
+    // points to) once the member itself has come.
+    template <class F, class A>
+    void ForEach(F&& visit, A&& loadAhead) {
       walking_ = true;
       const size_t count = items_.size();  // joiners wait for the next frame
+      constexpr size_t kItemAhead = 4;
+      constexpr size_t kDataAhead = 2;
       for (size_t i = 0; i < count; ++i) {
+        if (i + kItemAhead < count) PrefetchObject(items_[i + kItemAhead]);
+        if (i + kDataAhead < count && items_[i + kDataAhead]) loadAhead(*items_[i + kDataAhead]);
         if (items_[i]) visit(*items_[i]);
       }
       walking_ = false;
       if (holes_) std::erase(items_, nullptr);
       holes_ = false;
+    }
+    template <class F>
+    void ForEach(F&& visit) {
+      ForEach(visit, [](const T&) {});
     }
 
    private:

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -255,6 +256,12 @@ void Animator::CheckTransitions() {
   for (const AnimatorTransition& t : controller->transitions) {
     if (t.fromIndex == current_.state && Ready(t)) return StartTransition(t);
   }
+}
+
+void Animator::LoadAhead() const {
+  PrefetchObject(values_.data(), values_.size() * sizeof(int));
+  PrefetchObject(floats_.data(), floats_.size() * sizeof(float));
+  PrefetchObject(&transform());
 }
 
 bool Animator::PosesOnFrame(const std::vector<AnimationView>& views, uint64_t frame) const {

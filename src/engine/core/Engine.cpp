@@ -10,6 +10,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManagerState.h"
 #include "platform/files/DataFolder.h"
@@ -142,6 +143,18 @@ void Engine::NotifySceneUnloading(Scene& scene) {
 
 namespace {
 
+// Starts loading a component a few ahead of the walk, and its entity's transform once
+// the component itself has come, so a crowd's ticks wait for several misses at once.
+void LoadAhead(const std::vector<Component*>& components, size_t i, size_t count) {
+  constexpr size_t kComponentAhead = 4;
+  constexpr size_t kEntityAhead = 2;
+  constexpr size_t kComponentBytes = 128;
+  if (i + kComponentAhead < count) PrefetchObject(components[i + kComponentAhead], kComponentBytes);
+  if (i + kEntityAhead < count && components[i + kEntityAhead]) {
+    PrefetchObject(&components[i + kEntityAhead]->entity().transform());
+  }
+}
+
 // Walks the components of every loaded scene that override `tick`; ones added during
 // the walk wait for the next.
 template <class Hook>
@@ -150,6 +163,7 @@ void Dispatch(TickHook tick, Hook hook) {
     const auto& components = scene->Ticking(tick);
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
+      LoadAhead(components, i, count);
       Component* c = components[i];
       if (c && c->isActiveAndEnabled()) hook(*c);
     }

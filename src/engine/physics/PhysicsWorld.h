@@ -116,12 +116,15 @@ class PhysicsWorld {
   };
   // A registered collider and what its transform looked like when last synced,
   // kept together so the scan for moved colliders reads one dense array.
+  // `above` holds the first ancestors as they were at the last sync, only to load them
+  // ahead of the scan (a crowd's chains are cache misses apiece), never to read them.
   struct Registered {
     Collider* collider;
     const Entity* entity;
     const Entity* parent;
     uint64_t chain;
     int layer;
+    std::array<const Entity*, 4> above{};
   };
   // A registered collider as it was when a callback was planned; stale once it leaves.
   struct Handle {

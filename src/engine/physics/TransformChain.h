@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Entity.h"
+#include "engine/core/Prefetch.h"
 
 // A value that changes whenever the entity's transform or an ancestor's changes,
 // or the entity moves under another parent: the change stamps of the chain, mixed.
@@ -13,4 +14,10 @@ inline uint64_t TransformChainStamp(const Entity& entity) {
     mixed *= 0x100000001b3ull;
   }
   return mixed;
+}
+
+// Starts loading what TransformChainStamp reads of an entity: its transform's stamp and
+// its parent, which follow each other.
+inline void PrefetchChainLink(const Entity* entity) {
+  if (entity) PrefetchObject(&entity->transform(), sizeof(Transform) + sizeof(void*));
 }

@@ -4,7 +4,13 @@
 #include "engine/physics/TransformChain.h"
 
 void PhysicsWorld::SyncAll(bool layersToo) {
+  constexpr size_t kLoadAhead = 4;
   for (size_t i = 0; i < colliders_.size(); ++i) {
+    if (i + kLoadAhead < colliders_.size()) {
+      const Registered& ahead = colliders_[i + kLoadAhead];
+      PrefetchChainLink(ahead.entity);
+      for (const Entity* e : ahead.above) PrefetchChainLink(e);
+    }
     const Registered& registered = colliders_[i];
     const Entity& entity = *registered.entity;
     const uint64_t chain = TransformChainStamp(entity);
@@ -44,6 +50,11 @@ void PhysicsWorld::Resync(Collider& collider, uint64_t chain) {
   Registered& registered = colliders_[body.index];
   registered.chain = chain;
   registered.layer = entity.layer;
+  const Entity* above = entity.parent();
+  for (const Entity*& kept : registered.above) {
+    kept = above;
+    above = above ? above->parent() : nullptr;
+  }
 }
 
 void PhysicsWorld::Place(Collider& collider, const glm::vec3& position, const glm::quat& rotation,

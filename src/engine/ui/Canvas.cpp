@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
@@ -183,6 +184,13 @@ void Canvas::ScheduleRefresh(const std::vector<CanvasView>& views, uint64_t fram
   int interval = CanvasView::kUnseen;
   for (const CanvasView& view : views) interval = std::min(interval, view.RefreshInterval(centre, reach));
   refreshDue_ = (frame + registration_) % static_cast<uint64_t>(interval) == 0;
+}
+
+void Canvas::LoadAhead() const {
+  const Entity& own = entity();
+  PrefetchObject(&own.transform());
+  if (const Entity* parent = own.parent()) PrefetchObject(&parent->transform());
+  PrefetchObject(rootRect_, 64);
 }
 
 void Canvas::LayoutWhenDue() {

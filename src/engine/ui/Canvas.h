@@ -100,6 +100,9 @@ class Canvas : public UiComponent {
   // the canvas (an element added, switched or activated), refreshes it at once. Without
   // views every canvas refreshes every frame.
   void ScheduleRefresh(const std::vector<CanvasView>& views, uint64_t frame);
+  // Starts loading what the schedule reads beyond the canvas itself (its entity and
+  // parent's transforms, its root rect), for a system walking a crowd of canvases.
+  void LoadAhead() const;
   void LayoutWhenDue();
   void DrawWhenDue();
   const UiDrawList& drawList() const { return drawList_; }

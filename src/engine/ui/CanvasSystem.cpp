@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -74,9 +75,19 @@ void CanvasSystem::PostLateUpdate() {
   if (canvases_.empty()) return;
   ++frame_;
   CollectViews();
-  for (Canvas* canvas : canvases_) canvas->ScheduleRefresh(views_, frame_);
-  LayoutDue();
-  for (Canvas* canvas : canvases_) canvas->DrawWhenDue();
+  SortCanvases();
+  // Each canvas is laid out and drawn on its own, so one pass does both, loading the
+  // canvases a few ahead (a crowd's are cache misses apiece).
+  constexpr size_t kCanvasAhead = 4;
+  constexpr size_t kDataAhead = 2;
+  for (size_t i = 0; i < canvases_.size(); ++i) {
+    if (i + kCanvasAhead < canvases_.size()) PrefetchObject(canvases_[i + kCanvasAhead]);
+    if (i + kDataAhead < canvases_.size()) canvases_[i + kDataAhead]->LoadAhead();
+    Canvas& canvas = *canvases_[i];
+    canvas.ScheduleRefresh(views_, frame_);
+    canvas.LayoutWhenDue();
+    canvas.DrawWhenDue();
+  }
   for (const auto& font : fontsToFlush_) font->FlushAtlas();
   fontsToFlush_.clear();
   RenderSystem& render = Engine::Current().System<RenderSystem>();
