@@ -93,6 +93,7 @@ int RunFrames(Engine& engine, const RunOptions& options) {
   RenderSystem& renderSystem = engine.System<RenderSystem>();
   renderSystem.AttachDisplay(display.get());
   renderSystem.SetRenderScale(options.renderScale);
+  renderSystem.WarmUpNow(SceneManager::GetActiveScene());
   const auto& start = engine.System<PhaseStartClock>();
   const auto& end = engine.System<PhaseEndClock>();
   FrameStats stats;

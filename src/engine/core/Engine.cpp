@@ -136,6 +136,13 @@ void Engine::NotifySceneLoaded(Scene& scene) {
   RunPhase([&scene](EngineSystem& s) { s.OnSceneLoaded(scene); });
 }
 
+// Every system is asked each frame, so their preparations run side by side.
+bool Engine::PrepareActivation(const Scene& staged) {
+  bool ready = true;
+  RunPhase([&staged, &ready](EngineSystem& s) { ready = s.PrepareActivation(staged) && ready; });
+  return ready;
+}
+
 void Engine::NotifySceneUnloading(Scene& scene) {
   StopRoutinesOf(scene);
   RunPhase([&scene](EngineSystem& s) { s.OnSceneUnloading(scene); });

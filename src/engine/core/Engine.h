@@ -116,6 +116,8 @@ class Engine {
   void ForEachSystem(void (EngineSystem::*phase)());
   void NotifySceneLoaded(Scene& scene);
   void NotifySceneUnloading(Scene& scene);
+  // Asks every system whether `staged` may go live now (see EngineSystem::PrepareActivation).
+  bool PrepareActivation(const Scene& staged);
 
  private:
   struct SingletonFamily;

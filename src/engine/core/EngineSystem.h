@@ -17,4 +17,9 @@ class EngineSystem {
   virtual void EndFrame() {}           // after destruction and scene changes
   virtual void OnSceneLoaded(Scene& scene) {}
   virtual void OnSceneUnloading(Scene& scene) {}
+  // While a scene loaded in the background waits to go live (built, no hook run
+  // yet), called at the end of every frame with it; true once this system has done
+  // what it wants done before then. The scene goes live at the end of the first
+  // frame in which every system says so.
+  virtual bool PrepareActivation(const Scene& staged) { return true; }
 };

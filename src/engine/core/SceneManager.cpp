@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/Assets.h"
@@ -92,20 +93,30 @@ std::optional<SceneBlueprint> SceneManagerState::Prepare(const std::string& asse
   }
 }
 
-bool SceneManagerState::Activate(SceneBlueprint blueprint, int buildIndex) {
-  auto next = std::make_unique<Scene>(blueprint.name, buildIndex, blueprint.assetPath);
-  std::vector<Entity*> built;
+std::optional<SceneManagerState::StagedScene> SceneManagerState::Stage(SceneBlueprint blueprint, int buildIndex) {
+  StagedScene staged{std::make_unique<Scene>(blueprint.name, buildIndex, blueprint.assetPath), {},
+                     std::move(blueprint.onActivate)};
   try {
-    built = BuildScene(blueprint, *next);
+    staged.built = BuildScene(blueprint, *staged.scene);
   } catch (const std::exception& e) {
     Log::Error(std::string("Scene load failed: ") + e.what());
-    return false;
+    return std::nullopt;
   }
+  return staged;
+}
+
+void SceneManagerState::GoLive(StagedScene staged) {
   HookPass pass;
-  Replace(std::move(next));
-  for (auto& step : blueprint.onActivate) step(*active_);
+  Replace(std::move(staged.scene));
+  for (auto& step : staged.onActivate) step(*active_);
   engine_.NotifySceneLoaded(*active_);
-  WakeEntities(built);
+  WakeEntities(staged.built);
+}
+
+bool SceneManagerState::Activate(SceneBlueprint blueprint, int buildIndex) {
+  std::optional<StagedScene> staged = Stage(std::move(blueprint), buildIndex);
+  if (!staged) return false;
+  GoLive(std::move(*staged));
   return true;
 }
 
@@ -152,24 +163,42 @@ std::shared_ptr<AsyncOperation> SceneManagerState::LoadAsync(int buildIndex) {
   background_.push_back({buildIndex, op, std::async(std::launch::async, [this, path, raw] {
                            const Engine::ThreadScope scope(engine_);
                            return Prepare(path, raw);
-                         })});
+                         }),
+                         std::nullopt});
   return op;
 }
 
 void SceneManagerState::ApplyPendingChanges() {
   for (size_t i = 0; i < background_.size();) {
-    Background& job = background_[i];
-    bool ready = job.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    if (!ready || !job.operation->allowSceneActivation) {
+    if (!Advance(background_[i])) {
       ++i;
       continue;
     }
-    auto blueprint = job.result.get();
-    if (blueprint) Activate(std::move(*blueprint), job.buildIndex);
-    Finish(*job.operation);
+    Finish(*background_[i].operation);
     background_.erase(background_.begin() + static_cast<long>(i));
   }
   ApplyPendingLoad();
+}
+
+bool SceneManagerState::Staging() const {
+  return std::any_of(background_.begin(), background_.end(), [](const Background& job) { return job.staged.has_value(); });
+}
+
+// A finished background load is built into a staged scene (one at a time), which goes
+// live once every system has prepared for it: at once headless, over a few frames
+// while a renderer warms what it will draw. True when the job is over.
+bool SceneManagerState::Advance(Background& job) {
+  if (!job.staged) {
+    const bool ready = job.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!ready || !job.operation->allowSceneActivation || Staging()) return false;
+    std::optional<SceneBlueprint> blueprint = job.result.get();
+    if (!blueprint) return true;
+    job.staged = Stage(std::move(*blueprint), job.buildIndex);
+    if (!job.staged) return true;
+  }
+  if (!engine_.PrepareActivation(*job.staged->scene)) return false;
+  GoLive(std::move(*job.staged));
+  return true;
 }
 
 void SceneManagerState::ApplyPendingLoad() {

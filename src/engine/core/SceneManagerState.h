@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -40,13 +41,25 @@ class SceneManagerState {
   void UnloadAll();
 
  private:
+  // A scene built from its blueprint, with every field and reference set, whose hooks
+  // have not run: it goes live by replacing the active scene.
+  struct StagedScene {
+    std::unique_ptr<Scene> scene;
+    std::vector<Entity*> built;
+    std::vector<std::function<void(Scene&)>> onActivate;
+  };
   struct Background {
     int buildIndex;
     std::shared_ptr<AsyncOperation> operation;
     std::future<std::optional<SceneBlueprint>> result;
+    std::optional<StagedScene> staged;
   };
   std::optional<SceneBlueprint> Prepare(const std::string& assetPath, AsyncOperation* progress);
   bool Activate(SceneBlueprint blueprint, int buildIndex);
+  std::optional<StagedScene> Stage(SceneBlueprint blueprint, int buildIndex);
+  void GoLive(StagedScene staged);
+  bool Advance(Background& job);
+  bool Staging() const;
   bool LoadPath(const std::string& assetPath, int buildIndex);
   void SetProgress(AsyncOperation* op, float value);
   void Finish(AsyncOperation& op);

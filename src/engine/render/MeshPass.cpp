@@ -49,6 +49,7 @@ bool MeshPass::Build(std::string* error) {
   }
   glGenBuffers(1, &instanceBuffer_);
   context_ = GpuContext::Current();
+  warmMesh_ = Mesh::Box(glm::vec3(1.0f));
   return true;
 }
 
@@ -152,30 +153,37 @@ void MeshPass::Draw(const DrawQueue& queue, std::initializer_list<DrawStage> sta
   glBindVertexArray(0);
 }
 
-void MeshPass::WarmUp(const std::vector<RenderObject>& objects) {
+void MeshPass::BeginWarmUp() {
   static const SceneLighting kUnlit;
   lighting_ = &kUnlit;
   const InstanceData identity{glm::mat4(1.0f), glm::mat3x4(1.0f)};
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, sizeof identity, &identity, GL_STREAM_DRAW);
-  warmed_.clear();
+}
+
+void MeshPass::WarmMaterial(const Material& material) {
+  const DrawStage stage = DrawQueue::StageOf(material);
+  const uint64_t state = static_cast<uint64_t>(stage) | static_cast<uint64_t>(material.hiddenOnly) << 2 |
+                         static_cast<uint64_t>(material.texture ? material.texture->SamplingKey() : 0) << 3;
+  for (bool pointLights : {false, true}) {
+    const Program& p = ProgramFor(material, pointLights);
+    const uint64_t key = state | static_cast<uint64_t>(&p - programs_.data()) << 32;
+    if (std::find(warmed_.begin(), warmed_.end(), key) != warmed_.end()) continue;
+    warmed_.push_back(key);
+    ApplyMaterial(p, material, stage);
+    BindInstances(*warmMesh_, 0);
+    glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+  }
+  if (material.texture) material.texture->GpuName();
+}
+
+void MeshPass::EndWarmUp() { glBindVertexArray(0); }
+
+void MeshPass::WarmUp(const std::vector<RenderObject>& objects) {
+  BeginWarmUp();
   for (const RenderObject& o : objects) {
     const int materials = std::max(1, o.renderer->materialCount());
-    for (int m = 0; m < materials; ++m) {
-      const Material& material = *o.renderer->material(m);
-      const DrawStage stage = DrawQueue::StageOf(material);
-      const uint64_t state = static_cast<uint64_t>(stage) | static_cast<uint64_t>(material.hiddenOnly) << 2 |
-                             static_cast<uint64_t>(material.texture ? material.texture->SamplingKey() : 0) << 3;
-      for (bool pointLights : {false, true}) {
-        const Program& p = ProgramFor(material, pointLights);
-        const uint64_t key = state | static_cast<uint64_t>(&p - programs_.data()) << 32;
-        if (std::find(warmed_.begin(), warmed_.end(), key) != warmed_.end()) continue;
-        warmed_.push_back(key);
-        ApplyMaterial(p, material, stage);
-        BindInstances(*o.mesh, 0);
-        glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
-      }
-    }
+    for (int m = 0; m < materials; ++m) WarmMaterial(*o.renderer->material(m));
   }
-  glBindVertexArray(0);
+  EndWarmUp();
 }

@@ -12,6 +12,8 @@
 #include "engine/render/ShaderProgram.h"
 
 class GpuContext;
+class Material;
+class Mesh;
 
 // Draws a camera's batched meshes: one instanced draw call per batch, the
 // instance matrices uploaded once per camera.
@@ -21,10 +23,15 @@ class MeshPass {
   bool Build(std::string* error);
   void Begin(const DrawQueue& queue, const CameraView& view, const SceneLighting& lighting);
   void Draw(const DrawQueue& queue, std::initializer_list<DrawStage> stages, RenderStats& stats);
-  // Draws one triangle of every mesh and material of `objects` into the bound
-  // target, once for each program, stage and texture sampling they would draw
-  // with (lit ones with and without point lights), so a software rasteriser
-  // builds its shader variants now rather than in the middle of play.
+  // Draws one triangle into the bound target for each program, stage and texture
+  // sampling a material would draw with (lit ones with and without point lights)
+  // that has not been drawn with before, so a software rasteriser builds its shader
+  // variants now rather than in the middle of play; uploads its texture. Between
+  // BeginWarmUp and EndWarmUp.
+  void BeginWarmUp();
+  void WarmMaterial(const Material& material);
+  void EndWarmUp();
+  // Warms every material of `objects`.
   void WarmUp(const std::vector<RenderObject>& objects);
 
  private:
@@ -45,6 +52,7 @@ class MeshPass {
   std::array<Program, kVariants> programs_;
   const SceneLighting* lighting_ = nullptr;
   unsigned instanceBuffer_ = 0;
-  std::vector<uint64_t> warmed_;
+  std::vector<uint64_t> warmed_;  // the shading paths drawn with so far
+  std::shared_ptr<Mesh> warmMesh_;
   std::weak_ptr<GpuContext> context_;
 };

@@ -1,9 +1,11 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -17,6 +19,25 @@
 namespace {
 
 constexpr int kUiLayer = 5;  // the built-in "UI" layer
+
+// Wall time a frame spends warming a staged scene's materials before it stops; one
+// new shading path costs llvmpipe some 3-8 ms to build.
+constexpr double kStagedWarmUpMs = 8.0;
+
+// Every material the scene's mesh renderers hold, once each, inactive ones too:
+// they may be switched on in play.
+std::vector<std::shared_ptr<Material>> MaterialsOf(const Scene& scene) {
+  std::vector<std::shared_ptr<Material>> materials;
+  for (const auto& entity : scene.entities()) {
+    for (const MeshRenderer* renderer : entity->GetAll<MeshRenderer>()) {
+      for (int m = 0; m < std::max(1, renderer->materialCount()); ++m) {
+        const std::shared_ptr<Material>& material = renderer->material(m);
+        if (std::find(materials.begin(), materials.end(), material) == materials.end()) materials.push_back(material);
+      }
+    }
+  }
+  return materials;
+}
 
 template <class T>
 void AddOnce(std::vector<T*>& list, T& item) {
@@ -189,19 +210,31 @@ void RenderSystem::DrawCamera(const Camera& camera, glm::vec2 viewportScale) {
   ++stats_.cameras;
 }
 
+bool RenderSystem::Drawing() const {
+  return display_ && !display_->headless() && display_->gpuContext() && !rendererFailed_;
+}
+
+bool RenderSystem::EnsureRenderer() {
+  if (renderer_) return true;
+  renderer_ = std::make_unique<Renderer>();
+  std::string error;
+  if (renderer_->Build(&error)) return true;
+  Log::Error("Render: the shaders did not build: " + error);
+  rendererFailed_ = true;
+  renderer_.reset();
+  return false;
+}
+
+void RenderSystem::WarmUpNow(const Scene& scene) {
+  if (!Drawing() || !EnsureRenderer() || !warmUpTarget_.Prepare({1, 1})) return;
+  renderer_->BeginWarmUp(warmUpTarget_.framebuffer());
+  for (const auto& material : MaterialsOf(scene)) renderer_->WarmMaterial(*material);
+  renderer_->EndWarmUp();
+}
+
 void RenderSystem::Render() {
   stats_ = {};
-  if (!display_ || display_->headless() || !display_->gpuContext() || rendererFailed_) return;
-  if (!renderer_) {
-    renderer_ = std::make_unique<Renderer>();
-    std::string error;
-    if (!renderer_->Build(&error)) {
-      Log::Error("Render: the shaders did not build: " + error);
-      rendererFailed_ = true;
-      renderer_.reset();
-      return;
-    }
-  }
+  if (!Drawing() || !EnsureRenderer()) return;
   display_->gpuContext()->CollectGarbage();
   const glm::ivec2 size = display_->size();
   const glm::ivec2 sceneSize = SceneSize(size);
@@ -209,6 +242,7 @@ void RenderSystem::Render() {
   SplitUiLists();
   GatherObjects();
   WarmUpNewScene();
+  WarmStagedSlice();
   renderer_->BeginFrame(scaled ? scaledTarget_.framebuffer() : display_->framebuffer(), scaled ? sceneSize : size,
                         scaled ? noUi_ : screenUi_);
   SortCameras();
@@ -225,6 +259,36 @@ void RenderSystem::WarmUpNewScene() {
   if (activation == warmedActivation_ || !warmUpTarget_.Prepare({1, 1})) return;
   warmedActivation_ = activation;
   renderer_->WarmUp(warmUpTarget_.framebuffer(), objects_, screenUi_, worldUi_);
+}
+
+// While the scene before it is still drawn (a loading screen), a staged scene's
+// materials are warmed a few a frame, so its first frame finds them built.
+void RenderSystem::WarmStagedSlice() {
+  if (stagedMaterials_.empty() || !warmUpTarget_.Prepare({1, 1})) return;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  renderer_->BeginWarmUp(warmUpTarget_.framebuffer());
+  do {
+    renderer_->WarmMaterial(*stagedMaterials_.back());
+    stagedMaterials_.pop_back();
+  } while (!stagedMaterials_.empty() &&
+           std::chrono::duration<double, std::milli>(Clock::now() - start).count() < kStagedWarmUpMs);
+  renderer_->EndWarmUp();
+}
+
+bool RenderSystem::PrepareActivation(const Scene& staged) {
+  if (!Drawing()) return true;
+  if (&staged != stagedFor_) {
+    stagedFor_ = &staged;
+    stagedMaterials_ = MaterialsOf(staged);
+    return false;
+  }
+  return stagedMaterials_.empty();
+}
+
+void RenderSystem::OnSceneLoaded(Scene&) {
+  stagedFor_ = nullptr;
+  stagedMaterials_.clear();
 }
 
 void RenderSystem::EndFrame() { uiLists_.clear(); }

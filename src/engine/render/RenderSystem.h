@@ -18,10 +18,12 @@ class Camera;
 class Display;
 class GpuContext;
 class Light;
+class Material;
 class MeshRenderer;
 class ParticleSystem;
 class RenderSettings;
 class Renderer;
+class Scene;
 
 // Draws the frame in the Render phase: every enabled camera in depth order
 // (its meshes batched by material, then world-space canvases, particles,
@@ -74,8 +76,17 @@ class RenderSystem : public EngineSystem {
   // The batched draws a camera would make now (CPU only; works headless).
   const DrawQueue& BuildQueue(const Camera& camera);
 
+  // Builds the GL side and warms every material `scene` draws with, at once: for
+  // the scene a run opens with, loaded before the window, so that its first frame
+  // does not pay for it.
+  void WarmUpNow(const Scene& scene);
+
   void Render() override;
   void EndFrame() override;
+  // Warms the staged scene's materials a few each frame (see WarmStagedSlice); the
+  // scene waits at least the frame after the one that built it.
+  bool PrepareActivation(const Scene& staged) override;
+  void OnSceneLoaded(Scene& scene) override;
 
  private:
   void GatherObjects();
@@ -86,6 +97,9 @@ class RenderSystem : public EngineSystem {
   void DrawCamera(const Camera& camera, glm::vec2 viewportScale);
   glm::ivec2 SceneSize(glm::ivec2 screen) const;
   void WarmUpNewScene();
+  bool Drawing() const;
+  bool EnsureRenderer();
+  void WarmStagedSlice();
 
   Display* display_ = nullptr;
   glm::ivec2 headlessSize_{1280, 720};
@@ -93,6 +107,8 @@ class RenderSystem : public EngineSystem {
   ScaledTarget scaledTarget_;
   ScaledTarget warmUpTarget_;
   int64_t warmedActivation_ = 0;  // the scene activation last warmed up for; 0: none yet
+  const Scene* stagedFor_ = nullptr;  // the staged scene whose materials are being warmed
+  std::vector<std::shared_ptr<Material>> stagedMaterials_;  // those still to warm
   bool rendererFailed_ = false;
   std::vector<Camera*> cameras_;
   RendererRegistry renderers_;

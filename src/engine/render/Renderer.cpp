@@ -51,15 +51,25 @@ void Renderer::DrawScreenUi(const std::vector<const UiDrawList*>& lists, glm::iv
   sprites_.DrawScreenUi(lists, size, stats);
 }
 
-void Renderer::WarmUp(unsigned framebuffer, const std::vector<RenderObject>& objects,
-                      const std::vector<const UiDrawList*>& screenUi, const std::vector<const UiDrawList*>& worldUi) {
+void Renderer::BeginWarmUp(unsigned framebuffer) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, 1, 1);
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
-  meshes_.WarmUp(objects);
-  sprites_.WarmUp(screenUi, worldUi);
+  meshes_.BeginWarmUp();
+}
+
+void Renderer::EndWarmUp() {
+  meshes_.EndWarmUp();
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
+}
+
+void Renderer::WarmUp(unsigned framebuffer, const std::vector<RenderObject>& objects,
+                      const std::vector<const UiDrawList*>& screenUi, const std::vector<const UiDrawList*>& worldUi) {
+  BeginWarmUp(framebuffer);
+  meshes_.WarmUp(objects);
+  sprites_.WarmUp(screenUi, worldUi);
+  EndWarmUp();
 }

@@ -30,6 +30,11 @@ class Renderer {
   // rasteriser builds its shader variants during a scene's load frame.
   void WarmUp(unsigned framebuffer, const std::vector<RenderObject>& objects,
               const std::vector<const UiDrawList*>& screenUi, const std::vector<const UiDrawList*>& worldUi);
+  // The same for materials one at a time (a scene about to go live), between
+  // BeginWarmUp and EndWarmUp; each builds only the shading paths not drawn before.
+  void BeginWarmUp(unsigned framebuffer);
+  void WarmMaterial(const Material& material) { meshes_.WarmMaterial(material); }
+  void EndWarmUp();
 
  private:
   void Clear(const CameraView& view);
