@@ -102,6 +102,9 @@ int RunFrames(Engine& engine, const RunOptions& options) {
   // A run that takes pictures draws its frames whatever the desktop's focus does.
   const bool followsFocus = !wantsScreenshot && !options.pictures;
   const int frames = options.frames < 0 && wantsScreenshot ? 1 : options.frames;
+  // The opening scene's first frame starts every component at once; its first picture
+  // waits a frame, unless that frame is the only one.
+  if (frames != 1) renderSystem.WarmOnlyNextFrame();
   bool screenshotWritten = false;
   const Clock::time_point runStart = Clock::now();
   Clock::time_point last = runStart, secondStart = runStart;

@@ -243,6 +243,11 @@ void RenderSystem::Render() {
   GatherObjects();
   WarmUpNewScene();
   WarmStagedSlice();
+  if (warmOnlyNextFrame_) {
+    warmOnlyNextFrame_ = false;
+    renderer_->BeginFrame(display_->framebuffer(), size, noUi_);
+    return;
+  }
   renderer_->BeginFrame(scaled ? scaledTarget_.framebuffer() : display_->framebuffer(), scaled ? sceneSize : size,
                         scaled ? noUi_ : screenUi_);
   SortCameras();

@@ -80,6 +80,10 @@ class RenderSystem : public EngineSystem {
   // the scene a run opens with, loaded before the window, so that its first frame
   // does not pay for it.
   void WarmUpNow(const Scene& scene);
+  // The next drawn frame warms what it would draw (the scene's materials, its
+  // canvases' textures) and shows only black, so the frame after draws without
+  // first-use costs. For a window's first frame, which has no picture to keep.
+  void WarmOnlyNextFrame() { warmOnlyNextFrame_ = true; }
 
   void Render() override;
   void EndFrame() override;
@@ -110,6 +114,7 @@ class RenderSystem : public EngineSystem {
   const Scene* stagedFor_ = nullptr;  // the staged scene whose materials are being warmed
   std::vector<std::shared_ptr<Material>> stagedMaterials_;  // those still to warm
   bool rendererFailed_ = false;
+  bool warmOnlyNextFrame_ = false;
   std::vector<Camera*> cameras_;
   RendererRegistry renderers_;
   std::vector<Light*> lights_;
