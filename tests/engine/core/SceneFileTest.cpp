@@ -5,8 +5,10 @@
 #include "Probe.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -105,6 +107,37 @@ TEST_F(SceneFiles, AsyncLoadReportsProgressAndActivatesOnTheGameThread) {
   EXPECT_TRUE(op->isDone());
   EXPECT_FALSE(SceneManager::loadingInBackground());
   EXPECT_NE(FindEntity("Hero"), nullptr);
+}
+
+// A system holding a staged scene back: it is built (no hook run) and waits, the old scene
+// still active, until every system is ready.
+TEST_F(SceneFiles, AStagedSceneGoesLiveOnlyOnceEverySystemIsReady) {
+  struct HoldsActivation : EngineSystem {
+    int framesToHold = 2;
+    std::vector<std::string> staged;
+    bool PrepareActivation(const Scene& scene) override {
+      staged.push_back(scene.name);
+      return framesToHold-- <= 0;
+    }
+  };
+  auto& hold = engine.System<HoldsActivation>();
+  auto op = SceneManager::LoadSceneAsync(0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (hold.staged.empty() && std::chrono::steady_clock::now() < deadline) {
+    engine.Step(0.01f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_EQ(hold.staged, std::vector<std::string>{"yard"});
+  engine.Step(0.01f);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(FindEntity("Hero"), nullptr);
+  EXPECT_TRUE(SceneManager::loadingInBackground());
+  EXPECT_FALSE(op->isDone());
+  engine.Step(0.01f);
+  EXPECT_EQ(hold.staged.size(), 3u);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_NE(FindEntity("Hero"), nullptr);
+  EXPECT_EQ(journal.front(), "hero.Awake");
 }
 
 TEST_F(SceneFiles, InstantiateCopiesAPrefabAndWakesItBeforeReturning) {
