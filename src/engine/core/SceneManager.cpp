@@ -168,7 +168,16 @@ std::shared_ptr<AsyncOperation> SceneManagerState::LoadAsync(int buildIndex) {
   return op;
 }
 
+// A load asked for by the hooks of a scene going live here is queued in the same frame.
 void SceneManagerState::ApplyPendingChanges() {
+  QueuePendingLoad();
+  AdvanceLoads();
+  if (!pending_) return;
+  QueuePendingLoad();
+  AdvanceLoads();
+}
+
+void SceneManagerState::AdvanceLoads() {
   for (size_t i = 0; i < background_.size();) {
     if (!Advance(background_[i])) {
       ++i;
@@ -177,7 +186,17 @@ void SceneManagerState::ApplyPendingChanges() {
     Finish(*background_[i].operation);
     background_.erase(background_.begin() + static_cast<long>(i));
   }
-  ApplyPendingLoad();
+}
+
+// A scene change asked for inside the frame is read now, on the game thread, and then
+// goes live the way a background load does, after the loads asked for before it.
+void SceneManagerState::QueuePendingLoad() {
+  if (!pending_) return;
+  auto [path, index] = *pending_;
+  pending_.reset();
+  std::promise<std::optional<SceneBlueprint>> read;
+  read.set_value(Prepare(path, nullptr));
+  background_.push_back({index, std::make_shared<AsyncOperation>(), read.get_future(), std::nullopt});
 }
 
 bool SceneManagerState::Staging() const {

@@ -36,12 +36,13 @@ class SceneManager {
   // A fresh empty scene that replaces the active one (tests, tools).
   static Scene& CreateScene(std::string name);
   // Loads by build index, by build-list name or by a scene file's stem under assets/scenes.
-  // Inside a frame the change happens at the end of the frame. False (with a log
-  // line) when the scene does not exist or its file is bad; the current scene stays.
+  // Inside a frame the scene is read at the end of the frame and goes live like a
+  // background load once every system is ready for it (at once headless). False (with a
+  // log line) when the scene does not exist or its file is bad; the current scene stays.
   static bool LoadScene(int buildIndex);
   static bool LoadScene(std::string_view name);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
-  // True while a background load has not yet been activated (or given up).
+  // True while a background load, or a load asked for inside a frame, is not yet live (or given up).
   static bool loadingInBackground();
   static int sceneCountInBuildSettings();
   // How many times a scene has become the active one in this engine (a load, or a fresh scene).

@@ -33,7 +33,8 @@ class SceneManagerState {
   bool LoadingInBackground() const { return !background_.empty(); }
   const std::vector<std::string>& BuildList();
   void AddPreparer(SceneManager::Preparer preparer) { preparers_.push_back(std::move(preparer)); }
-  // At the end of a frame: finished background loads, then a pending scene change.
+  // At the end of a frame: background loads and a scene change asked for in the frame
+  // are staged and go live once every system is ready (see EngineSystem::PrepareActivation).
   void ApplyPendingChanges();
   // The pending scene change only (outside a frame, once the hook passes end).
   void ApplyPendingLoad();
@@ -60,6 +61,8 @@ class SceneManagerState {
   void GoLive(StagedScene staged);
   bool Advance(Background& job);
   bool Staging() const;
+  void QueuePendingLoad();
+  void AdvanceLoads();
   bool LoadPath(const std::string& assetPath, int buildIndex);
   void SetProgress(AsyncOperation* op, float value);
   void Finish(AsyncOperation& op);

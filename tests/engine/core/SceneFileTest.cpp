@@ -109,17 +109,18 @@ TEST_F(SceneFiles, AsyncLoadReportsProgressAndActivatesOnTheGameThread) {
   EXPECT_NE(FindEntity("Hero"), nullptr);
 }
 
-// A system holding a staged scene back: it is built (no hook run) and waits, the old scene
-// still active, until every system is ready.
+// Holds a staged scene back: it is built (no hook run) and waits, the old scene still
+// active, until every system is ready.
+struct HoldsActivation : EngineSystem {
+  int framesToHold = 2;
+  std::vector<std::string> staged;
+  bool PrepareActivation(const Scene& scene) override {
+    staged.push_back(scene.name);
+    return framesToHold-- <= 0;
+  }
+};
+
 TEST_F(SceneFiles, AStagedSceneGoesLiveOnlyOnceEverySystemIsReady) {
-  struct HoldsActivation : EngineSystem {
-    int framesToHold = 2;
-    std::vector<std::string> staged;
-    bool PrepareActivation(const Scene& scene) override {
-      staged.push_back(scene.name);
-      return framesToHold-- <= 0;
-    }
-  };
   auto& hold = engine.System<HoldsActivation>();
   auto op = SceneManager::LoadSceneAsync(0);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -138,6 +139,25 @@ TEST_F(SceneFiles, AStagedSceneGoesLiveOnlyOnceEverySystemIsReady) {
   EXPECT_TRUE(op->isDone());
   EXPECT_NE(FindEntity("Hero"), nullptr);
   EXPECT_EQ(journal.front(), "hero.Awake");
+}
+
+TEST_F(SceneFiles, ALoadAskedForInsideAFrameIsStagedTheSameWay) {
+  struct Loader : Component {
+    void Update() override {
+      if (!asked) asked = SceneManager::LoadScene(0);
+    }
+    bool asked = false;
+  };
+  auto& hold = engine.System<HoldsActivation>();
+  hold.framesToHold = 1;
+  CreateEntity("loader")->Add<Loader>();
+  engine.Step(0.01f);
+  EXPECT_EQ(hold.staged, std::vector<std::string>{"yard"});
+  EXPECT_TRUE(SceneManager::loadingInBackground());
+  EXPECT_EQ(FindEntity("Hero"), nullptr);
+  engine.Step(0.01f);
+  EXPECT_FALSE(SceneManager::loadingInBackground());
+  EXPECT_NE(FindEntity("Hero"), nullptr);
 }
 
 TEST_F(SceneFiles, InstantiateCopiesAPrefabAndWakesItBeforeReturning) {
