@@ -261,7 +261,7 @@ void Animator::CheckTransitions() {
 void Animator::LoadAhead() const {
   PrefetchObject(values_.data(), values_.size() * sizeof(int));
   PrefetchObject(floats_.data(), floats_.size() * sizeof(float));
-  PrefetchObject(&transform());
+  entity().LoadAhead();
 }
 
 bool Animator::PosesOnFrame(const std::vector<AnimationView>& views, uint64_t frame) const {

@@ -158,7 +158,7 @@ void LoadAhead(const std::vector<Component*>& components, size_t i, size_t count
   constexpr size_t kComponentBytes = 128;
   if (i + kComponentAhead < count) PrefetchObject(components[i + kComponentAhead], kComponentBytes);
   if (i + kEntityAhead < count && components[i + kEntityAhead]) {
-    PrefetchObject(&components[i + kEntityAhead]->entity().transform());
+    components[i + kEntityAhead]->entity().LoadAhead();
   }
 }
 

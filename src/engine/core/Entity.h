@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Transform.h"
 
 class Scene;
@@ -63,6 +64,12 @@ class Entity : public Object {
   // added, switched on or off, or going; a child added or removed; activation. A canvas
   // keeps its last layout while the stamp of its entity holds.
   uint64_t structureStamp() const { return structureStamp_; }
+  // Starts loading the transform, the flags, the structure stamp and the parent (what a
+  // walk over a crowd reads of each entity), ahead of reading them.
+  void LoadAhead() const {
+    const char* first = reinterpret_cast<const char*>(&transform_);
+    PrefetchObject(first, static_cast<size_t>(reinterpret_cast<const char*>(&parent_ + 1) - first));
+  }
   // Moves the stamp of this entity and of every one above it.
   void MarkStructureChanged();
   // Runs Awake/OnEnable for components not yet woken; used by the scene and prefab loaders.

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 
 // The liveness token of an object. Types that live inside an object (an
 // entity's transform) declare their own overload beside themselves.
@@ -26,6 +27,12 @@ class Ref {
   }
 
   T* Get() const { return life_ && *life_ ? target_ : nullptr; }
+  // Starts loading the liveness token and the target's first bytes, for a walk over many
+  // refs (a dead target's memory is only hinted at, never read).
+  void LoadAhead(size_t targetBytes = 128) const {
+    PrefetchObject(life_.get());
+    PrefetchObject(target_, targetBytes);
+  }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }

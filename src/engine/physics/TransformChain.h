@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/core/Entity.h"
-#include "engine/core/Prefetch.h"
 
 // A value that changes whenever the entity's transform or an ancestor's changes,
 // or the entity moves under another parent: the change stamps of the chain, mixed.
@@ -17,7 +16,7 @@ inline uint64_t TransformChainStamp(const Entity& entity) {
 }
 
 // Starts loading what TransformChainStamp reads of an entity: its transform's stamp and
-// its parent, which follow each other.
+// its parent.
 inline void PrefetchChainLink(const Entity* entity) {
-  if (entity) PrefetchObject(&entity->transform(), sizeof(Transform) + sizeof(void*));
+  if (entity) entity->LoadAhead();
 }

@@ -188,8 +188,8 @@ void Canvas::ScheduleRefresh(const std::vector<CanvasView>& views, uint64_t fram
 
 void Canvas::LoadAhead() const {
   const Entity& own = entity();
-  PrefetchObject(&own.transform());
-  if (const Entity* parent = own.parent()) PrefetchObject(&parent->transform());
+  own.LoadAhead();
+  if (const Entity* parent = own.parent()) parent->LoadAhead();
   PrefetchObject(rootRect_, 64);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
@@ -113,6 +114,14 @@ void NPCAI::FollowPath() {
   if (!moveOnPath && !isNpcEnemy) return;
   delayTimer += Time::deltaTime();
   if (delayTimer >= startDelay) Move();
+}
+
+void NPCAI::LoadAhead() const {
+  constexpr size_t kComponentBytes = 128;
+  PrefetchObject(anim, kComponentBytes);
+  PrefetchObject(agent, kComponentBytes);
+  PrefetchObject(thisHealth, kComponentBytes);
+  entity().LoadAhead();
 }
 
 void NPCAI::WalkOrRunStatus() {

@@ -59,6 +59,9 @@ class NPCAI : public Component {
   void StopAgent(bool isStopped);
   // The per-frame step; only NPCAIManager calls it.
   void FollowPath();
+  // Starts loading what the step reads beyond the character itself: its sibling
+  // components and its entity's transform.
+  void LoadAhead() const;
 
  private:
   void WalkOrRunStatus();

@@ -13,7 +13,15 @@ void NPCAIManager::TakeCharacters() {
 
 void NPCAIManager::Update() {
   if (!taken_) TakeCharacters();
-  for (const Ref<NPCAI>& character : npcAi) {
-    if (NPCAI* live = character.Get()) live->FollowPath();
+  // A horde's characters lie far apart in memory: load a few ahead, and what the next one
+  // reads beyond itself once it has come.
+  constexpr size_t kCharacterAhead = 4;
+  constexpr size_t kPartsAhead = 2;
+  for (size_t i = 0; i < npcAi.size(); ++i) {
+    if (i + kCharacterAhead < npcAi.size()) npcAi[i + kCharacterAhead].LoadAhead();
+    if (i + kPartsAhead < npcAi.size()) {
+      if (const NPCAI* next = npcAi[i + kPartsAhead].Get()) next->LoadAhead();
+    }
+    if (NPCAI* live = npcAi[i].Get()) live->FollowPath();
   }
 }

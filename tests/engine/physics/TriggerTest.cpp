@@ -164,6 +164,28 @@ TEST_F(Triggers, TwoTriggersPairWithEachOther) {
   EXPECT_EQ(Take(), kEnter);
 }
 
+// Who hears a pair follows the entity's components as they come and go, between steps
+// and from inside a hook (one added there hears the same call).
+TEST_F(Triggers, ListenersAddedOrDestroyedHearFromThenOn) {
+  MoveIn();
+  Steps(1);
+  Take();
+  auto* second = zone->entity().Add<TriggerLog>();
+  Steps(1);
+  EXPECT_EQ(Take(), (Calls{"zone.Stay(mover)", "zone.Stay(mover)", "mover.Stay(zone)"}));
+  Destroy(second);
+  Steps(1);
+  EXPECT_EQ(Take(), kStay);
+
+  auto* action = zone->entity().Add<TriggerAction>();
+  action->when = TriggerAction::When::Stay;
+  action->act = [this](Collider&) {
+    if (zone->entity().components().size() < 5) zone->entity().Add<TriggerLog>();
+  };
+  Steps(1);
+  EXPECT_EQ(Take(), (Calls{"zone.Stay(mover)", "zone.Stay(mover)", "mover.Stay(zone)"}));
+}
+
 TEST_F(Triggers, TheRigidbodysEntityHearsItsChildColliders) {
   Entity* zombie = CreateEntity("zombie");
   zombie->Add<Rigidbody>()->SetIsKinematic(true);
