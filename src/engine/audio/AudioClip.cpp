@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<int16_t> interleaved, int channels, int frequency) {
@@ -35,4 +36,8 @@ const std::vector<int16_t>& AudioClip::samples() const {
     if (rendering_.valid()) samples_ = rendering_.get();
   });
   return samples_;
+}
+
+bool AudioClip::rendered() const {
+  return !rendering_.valid() || rendering_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }

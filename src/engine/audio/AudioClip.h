@@ -26,6 +26,8 @@ class AudioClip : public Asset {
   int sampleFrames() const { return channels_ > 0 ? static_cast<int>(samples().size()) / channels_ : 0; }
   float length() const { return frequency_ > 0 ? static_cast<float>(sampleFrames()) / frequency_ : 0.0f; }
   const std::vector<int16_t>& samples() const;
+  // Whether the samples can be read without waiting for them to render.
+  bool rendered() const;
 
  private:
   mutable std::future<std::vector<int16_t>> rendering_;

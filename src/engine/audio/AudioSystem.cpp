@@ -60,27 +60,50 @@ void AudioSystem::SetPaused(bool paused) {
 
 void AudioSystem::RefreshPauses() {
   for (int i = 0; i < kVoiceCount; ++i) {
-    if (voices_[i].owner) backend_->SetPaused(i, paused_ || voices_[i].paused);
+    if (voices_[i].owner && !voices_[i].rendering) backend_->SetPaused(i, paused_ || voices_[i].paused);
+  }
+}
+
+// Playing, or waiting for its clip to render.
+bool AudioSystem::Live(int voice) const {
+  const Voice& v = voices_[voice];
+  return v.owner && (v.rendering || backend_->IsPlaying(voice));
+}
+
+// Voices whose clips have finished rendering reach the device, paused if they were.
+void AudioSystem::StartRendered() {
+  for (int i = 0; i < kVoiceCount; ++i) {
+    Voice& v = voices_[i];
+    if (!v.owner || !v.rendering || !v.clip->rendered()) continue;
+    v.rendering = false;
+    if (v.clip->sampleFrames() == 0) {
+      Release(i);
+      continue;
+    }
+    backend_->Start(i, *v.clip, v.mix);
+    if (paused_ || v.paused) backend_->SetPaused(i, true);
   }
 }
 
 // This frame's settings govern the time that passes until the next frame.
 void AudioSystem::PostLateUpdate() {
+  StartRendered();
   for (int i = 0; i < kVoiceCount; ++i) {
     Voice& v = voices_[i];
     if (!v.owner) continue;
     v.mix = MixFor(v);
-    backend_->Apply(i, v.mix);
+    if (!v.rendering) backend_->Apply(i, v.mix);
   }
   if (!paused_) backend_->Advance(Time::unscaledDeltaTime());
   for (int i = 0; i < kVoiceCount; ++i) {
-    if (voices_[i].owner && !backend_->IsPlaying(i)) Release(i);
+    if (voices_[i].owner && !Live(i)) Release(i);
   }
 }
 
 void AudioSystem::Play(AudioSource& owner, const std::shared_ptr<AudioClip>& clip, float volumeScale, bool main) {
   if (main) StopMainVoice(owner);
-  if (!clip || clip->sampleFrames() == 0) return;
+  // A synthesised clip still rendering does not hold up the frame: its voice waits for it.
+  if (!clip || (clip->rendered() && clip->sampleFrames() == 0)) return;
   const int i = FreeVoice();
   Voice& v = voices_[i];
   v.owner = &owner;
@@ -90,6 +113,8 @@ void AudioSystem::Play(AudioSource& owner, const std::shared_ptr<AudioClip>& cli
   v.volumeScale = std::max(volumeScale, 0.0f);
   v.startOrder = nextStartOrder_++;
   v.mix = MixFor(v);
+  v.rendering = !clip->rendered();
+  if (v.rendering) return;
   backend_->Start(i, *clip, v.mix);
   if (paused_) backend_->SetPaused(i, true);
 }
@@ -99,7 +124,7 @@ int AudioSystem::FreeVoice() {
   int oldest = -1;
   for (int i = 0; i < kVoiceCount; ++i) {
     const Voice& v = voices_[i];
-    if (!v.owner || !backend_->IsPlaying(i)) {
+    if (!Live(i)) {
       if (v.owner) Release(i);
       return i;
     }
@@ -126,6 +151,7 @@ void AudioSystem::Release(int voice) {
   backend_->Stop(voice);
   v.owner = nullptr;
   v.clip.reset();
+  v.rendering = false;
 }
 
 void AudioSystem::StopVoices(const AudioSource& owner) {
@@ -142,32 +168,32 @@ void AudioSystem::PauseVoices(const AudioSource& owner, bool paused) {
   for (int i = 0; i < kVoiceCount; ++i) {
     if (voices_[i].owner != &owner) continue;
     voices_[i].paused = paused;
-    backend_->SetPaused(i, paused_ || paused);
+    if (!voices_[i].rendering) backend_->SetPaused(i, paused_ || paused);
   }
 }
 
 bool AudioSystem::IsPlaying(const AudioSource& owner) const {
   for (int i = 0; i < kVoiceCount; ++i) {
     const Voice& v = voices_[i];
-    if (v.owner == &owner && !v.paused && backend_->IsPlaying(i)) return true;
+    if (v.owner == &owner && !v.paused && Live(i)) return true;
   }
   return false;
 }
 
 float AudioSystem::MainTime(const AudioSource& owner) const {
   const int i = MainVoiceOf(owner);
-  return i >= 0 ? backend_->Cursor(i) : 0.0f;
+  return i >= 0 && !voices_[i].rendering ? backend_->Cursor(i) : 0.0f;
 }
 
 std::optional<VoiceMix> AudioSystem::MainMix(const AudioSource& owner) const {
   const int i = MainVoiceOf(owner);
-  if (i < 0 || !backend_->IsPlaying(i)) return std::nullopt;
+  if (i < 0 || !Live(i)) return std::nullopt;
   return voices_[i].mix;
 }
 
 int AudioSystem::playingVoiceCount() const {
   int count = 0;
-  for (int i = 0; i < kVoiceCount; ++i) count += voices_[i].owner && backend_->IsPlaying(i) ? 1 : 0;
+  for (int i = 0; i < kVoiceCount; ++i) count += Live(i) ? 1 : 0;
   return count;
 }
 

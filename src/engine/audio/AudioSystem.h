@@ -65,8 +65,11 @@ class AudioSystem : public EngineSystem {
     float volumeScale = 1.0f;
     uint64_t startOrder = 0;
     VoiceMix mix;
+    bool rendering = false;  // the clip was still rendering at Play: the device starts it once done
   };
   int FreeVoice();
+  bool Live(int voice) const;
+  void StartRendered();
   int MainVoiceOf(const AudioSource& owner) const;
   void Release(int voice);
   VoiceMix MixFor(const Voice& voice) const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "AudioTestClips.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -55,6 +57,26 @@ TEST_F(AudioPlayback, ClipPlaysForItsLengthThenStops) {
   Run(0.1f);
   EXPECT_FALSE(source->isPlaying());
   EXPECT_EQ(audio().playingVoiceCount(), 0);
+}
+
+// Play does not wait for a synthesised clip still rendering: the voice counts as playing
+// and reaches the device, from its start, once the samples are there.
+TEST_F(AudioPlayback, AClipStillRenderingStartsOnceItsSamplesAreThere) {
+  std::promise<std::vector<int16_t>> tone, nothing;
+  auto* source = Source(AudioClip::Rendering(tone.get_future(), 8000));
+  auto* silent = Source(AudioClip::Rendering(nothing.get_future(), 8000));
+  source->Play();
+  silent->Play();
+  Run(0.2f);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_FLOAT_EQ(source->time(), 0.0f);
+  tone.set_value(std::vector<int16_t>(4000, 0));  // half a second
+  nothing.set_value({});
+  Run(0.3f);
+  EXPECT_NEAR(source->time(), 0.3f, 1e-4f);
+  EXPECT_FALSE(silent->isPlaying());
+  Run(0.3f);
+  EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(AudioPlayback, PlayRestartsFromTheBeginning) {
