@@ -56,8 +56,8 @@ class AnimationSystem : public EngineSystem {
     void ForEach(F&& visit, A&& loadAhead) {
       walking_ = true;
       const size_t count = items_.size();  // joiners wait for the next frame
-      constexpr size_t kItemAhead = 4;
-      constexpr size_t kDataAhead = 2;
+      constexpr size_t kItemAhead = 8;
+      constexpr size_t kDataAhead = 4;
       for (size_t i = 0; i < count; ++i) {
         if (i + kItemAhead < count) PrefetchObject(items_[i + kItemAhead]);
         if (i + kDataAhead < count && items_[i + kDataAhead]) loadAhead(*items_[i + kDataAhead]);

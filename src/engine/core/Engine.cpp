@@ -153,8 +153,8 @@ namespace {
 // Starts loading a component a few ahead of the walk, and its entity's transform once
 // the component itself has come, so a crowd's ticks wait for several misses at once.
 void LoadAhead(const std::vector<Component*>& components, size_t i, size_t count) {
-  constexpr size_t kComponentAhead = 4;
-  constexpr size_t kEntityAhead = 2;
+  constexpr size_t kComponentAhead = 8;
+  constexpr size_t kEntityAhead = 4;
   constexpr size_t kComponentBytes = 128;
   if (i + kComponentAhead < count) PrefetchObject(components[i + kComponentAhead], kComponentBytes);
   if (i + kEntityAhead < count && components[i + kEntityAhead]) {

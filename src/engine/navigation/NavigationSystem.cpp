@@ -304,12 +304,22 @@ void NavigationSystem::WriteBack(NavMeshAgent& agent, float dt) {
   agent.placedStamp_ = t.changeStamp();
 }
 
+// A horde's agents lie far apart in memory: the walks load an agent a few ahead, and its
+// entity once the agent itself has come.
+void NavigationSystem::LoadAgentsAhead(size_t i) const {
+  constexpr size_t kAgentAhead = 8;
+  constexpr size_t kEntityAhead = 4;
+  if (i + kAgentAhead < agents_.size()) PrefetchObject(agents_[i + kAgentAhead]);
+  if (i + kEntityAhead < agents_.size()) agents_[i + kEntityAhead]->entity().LoadAhead();
+}
+
 void NavigationSystem::PostUpdate() {
   SyncCrowdWithActiveScene();
   if (!crowd_) return;
   views_.clear();
   if (viewSource_) viewSource_(views_);
   for (size_t i = 0; i < agents_.size(); ++i) {
+    LoadAgentsAhead(i);
     NavMeshAgent& agent = *agents_[i];
     if (agent.slot_ < 0) {
       RetryJoin(agent);
@@ -322,7 +332,9 @@ void NavigationSystem::PostUpdate() {
   const float dt = Time::deltaTime();
   if (dt <= 0.0f) return;
   crowd_->Update(dt);
-  for (NavMeshAgent* agent : agents_) {
+  for (size_t i = 0; i < agents_.size(); ++i) {
+    LoadAgentsAhead(i);
+    NavMeshAgent* agent = agents_[i];
     if (agent->slot_ < 0) continue;
     UpdateArrival(*agent);
     WriteBack(*agent, dt);

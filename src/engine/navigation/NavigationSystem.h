@@ -55,6 +55,7 @@ class NavigationSystem : public EngineSystem {
   static constexpr int kAgentsPerExtraPathRequest = 4;
 
  private:
+  void LoadAgentsAhead(size_t i) const;
   friend class NavMeshAgent;
   friend void InstallNavigation(Engine& engine);
   void Register(NavMeshAgent& agent);

@@ -153,6 +153,7 @@ class PhysicsWorld {
   void ConfigureSimulation(Collider& collider);
   void LeaveBulletWorld(ColliderBody& body);
   // TransformSync.cpp
+  void LoadAhead(size_t i) const;
   void Resync(Collider& collider);
   // With the chain stamp of the collider's transform already in hand.
   void Resync(Collider& collider, uint64_t chain);

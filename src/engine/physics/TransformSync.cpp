@@ -3,14 +3,33 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TransformChain.h"
 
+// A crowd's colliders, their Bullet objects and broadphase proxies lie far apart in
+// memory: the scan loads each collider's chain and collider a few ahead, then its Bullet
+// object, then its proxy, so that a re-placed one finds them in the cache.
+void PhysicsWorld::LoadAhead(size_t i) const {
+  constexpr size_t kChainAhead = 8;
+  constexpr size_t kBodyAhead = 4;
+  constexpr size_t kProxyAhead = 2;
+  constexpr size_t kObjectBytes = 256;
+  if (i + kChainAhead < colliders_.size()) {
+    const Registered& ahead = colliders_[i + kChainAhead];
+    PrefetchChainLink(ahead.entity);
+    for (const Entity* e : ahead.above) PrefetchChainLink(e);
+    PrefetchObject(ahead.collider, 128);
+  }
+  if (i + kBodyAhead < colliders_.size()) {
+    const ColliderBody& body = *colliders_[i + kBodyAhead].collider->body_;
+    PrefetchObject(&body.object, kObjectBytes);
+    PrefetchObject(&body.shapeScale);
+  }
+  if (i + kProxyAhead < colliders_.size()) {
+    PrefetchObject(colliders_[i + kProxyAhead].collider->body_->object.getBroadphaseHandle(), 128);
+  }
+}
+
 void PhysicsWorld::SyncAll(bool layersToo) {
-  constexpr size_t kLoadAhead = 4;
   for (size_t i = 0; i < colliders_.size(); ++i) {
-    if (i + kLoadAhead < colliders_.size()) {
-      const Registered& ahead = colliders_[i + kLoadAhead];
-      PrefetchChainLink(ahead.entity);
-      for (const Entity* e : ahead.above) PrefetchChainLink(e);
-    }
+    LoadAhead(i);
     const Registered& registered = colliders_[i];
     const Entity& entity = *registered.entity;
     const uint64_t chain = TransformChainStamp(entity);

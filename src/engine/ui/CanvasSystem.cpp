@@ -78,8 +78,8 @@ void CanvasSystem::PostLateUpdate() {
   SortCanvases();
   // Each canvas is laid out and drawn on its own, so one pass does both, loading the
   // canvases a few ahead (a crowd's are cache misses apiece).
-  constexpr size_t kCanvasAhead = 4;
-  constexpr size_t kDataAhead = 2;
+  constexpr size_t kCanvasAhead = 8;
+  constexpr size_t kDataAhead = 4;
   for (size_t i = 0; i < canvases_.size(); ++i) {
     if (i + kCanvasAhead < canvases_.size()) PrefetchObject(canvases_[i + kCanvasAhead]);
     if (i + kDataAhead < canvases_.size()) canvases_[i + kDataAhead]->LoadAhead();

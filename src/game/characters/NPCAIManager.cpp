@@ -15,8 +15,8 @@ void NPCAIManager::Update() {
   if (!taken_) TakeCharacters();
   // A horde's characters lie far apart in memory: load a few ahead, and what the next one
   // reads beyond itself once it has come.
-  constexpr size_t kCharacterAhead = 4;
-  constexpr size_t kPartsAhead = 2;
+  constexpr size_t kCharacterAhead = 8;
+  constexpr size_t kPartsAhead = 4;
   for (size_t i = 0; i < npcAi.size(); ++i) {
     if (i + kCharacterAhead < npcAi.size()) npcAi[i + kCharacterAhead].LoadAhead();
     if (i + kPartsAhead < npcAi.size()) {
