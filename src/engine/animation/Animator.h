@@ -49,6 +49,10 @@ class Animator : public Component {
   void OnDisable() override;
   static void Reflect(TypeBuilder<Animator>& t);
 
+  // Starts loading what an advance reads beyond the animator itself (its parameters and
+  // its entity's transform), for a walk over a crowd of animators or their characters.
+  void LoadAhead() const;
+
  private:
   friend class AnimationSystem;
   struct Playback {
@@ -61,9 +65,6 @@ class Animator : public Component {
   // `poseParts` false keeps the parts where they are this frame (the crowd's reduced rate);
   // time, events, transitions and root motion run all the same.
   void Advance(float dt, bool poseParts);
-  // Starts loading what an advance reads beyond the animator itself (its parameters and
-  // its entity's transform), for a system walking a crowd of animators.
-  void LoadAhead() const;
   // Whether this frame's advance poses the parts: every frame without views, else at the
   // rate the views ask for, staggered by `posePhase_` so a crowd spreads over the frames.
   bool PosesOnFrame(const std::vector<AnimationView>& views, uint64_t frame) const;

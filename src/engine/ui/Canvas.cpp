@@ -187,10 +187,12 @@ void Canvas::ScheduleRefresh(const std::vector<CanvasView>& views, uint64_t fram
 }
 
 void Canvas::LoadAhead() const {
-  const Entity& own = entity();
-  own.LoadAhead();
-  if (const Entity* parent = own.parent()) parent->LoadAhead();
+  entity().LoadAhead();
   PrefetchObject(rootRect_, 64);
+}
+
+void Canvas::LoadParentAhead() const {
+  if (const Entity* parent = entity().parent()) parent->LoadAhead();
 }
 
 void Canvas::LayoutWhenDue() {

@@ -100,9 +100,11 @@ class Canvas : public UiComponent {
   // the canvas (an element added, switched or activated), refreshes it at once. Without
   // views every canvas refreshes every frame.
   void ScheduleRefresh(const std::vector<CanvasView>& views, uint64_t frame);
-  // Starts loading what the schedule reads beyond the canvas itself (its entity and
-  // parent's transforms, its root rect), for a system walking a crowd of canvases.
+  // Start loading what the schedule reads beyond the canvas itself, for a system walking
+  // a crowd of canvases: first its entity and root rect, then (once the entity has come)
+  // the parent's transform.
   void LoadAhead() const;
+  void LoadParentAhead() const;
   void LayoutWhenDue();
   void DrawWhenDue();
   const UiDrawList& drawList() const { return drawList_; }

@@ -80,9 +80,11 @@ void CanvasSystem::PostLateUpdate() {
   // canvases a few ahead (a crowd's are cache misses apiece).
   constexpr size_t kCanvasAhead = 8;
   constexpr size_t kDataAhead = 4;
+  constexpr size_t kParentAhead = 2;
   for (size_t i = 0; i < canvases_.size(); ++i) {
     if (i + kCanvasAhead < canvases_.size()) PrefetchObject(canvases_[i + kCanvasAhead]);
     if (i + kDataAhead < canvases_.size()) canvases_[i + kDataAhead]->LoadAhead();
+    if (i + kParentAhead < canvases_.size()) canvases_[i + kParentAhead]->LoadParentAhead();
     Canvas& canvas = *canvases_[i];
     canvas.ScheduleRefresh(views_, frame_);
     canvas.LayoutWhenDue();

@@ -124,6 +124,10 @@ void NPCAI::LoadAhead() const {
   entity().LoadAhead();
 }
 
+void NPCAI::LoadAnimatorAhead() const {
+  if (anim) anim->LoadAhead();
+}
+
 void NPCAI::WalkOrRunStatus() {
   walkOrRunState = platform::DefaultRandom().Range(npc_status::kWalk, npc_status::kRun + 1);
   if (walkOrRunState == npc_status::kRun) {

@@ -59,9 +59,11 @@ class NPCAI : public Component {
   void StopAgent(bool isStopped);
   // The per-frame step; only NPCAIManager calls it.
   void FollowPath();
-  // Starts loading what the step reads beyond the character itself: its sibling
-  // components and its entity's transform.
+  // Start loading what the step reads beyond the character itself: first its sibling
+  // components and its entity's transform, then (once the animator has come) its
+  // animator's parameters.
   void LoadAhead() const;
+  void LoadAnimatorAhead() const;
 
  private:
   void WalkOrRunStatus();

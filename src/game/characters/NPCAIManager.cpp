@@ -17,10 +17,14 @@ void NPCAIManager::Update() {
   // reads beyond itself once it has come.
   constexpr size_t kCharacterAhead = 8;
   constexpr size_t kPartsAhead = 4;
+  constexpr size_t kParametersAhead = 2;
   for (size_t i = 0; i < npcAi.size(); ++i) {
     if (i + kCharacterAhead < npcAi.size()) npcAi[i + kCharacterAhead].LoadAhead();
     if (i + kPartsAhead < npcAi.size()) {
       if (const NPCAI* next = npcAi[i + kPartsAhead].Get()) next->LoadAhead();
+    }
+    if (i + kParametersAhead < npcAi.size()) {
+      if (const NPCAI* next = npcAi[i + kParametersAhead].Get()) next->LoadAnimatorAhead();
     }
     if (NPCAI* live = npcAi[i].Get()) live->FollowPath();
   }
