@@ -12,8 +12,8 @@
 class CanvasView {
  public:
   static constexpr int kEveryFrame = 1;
-  static constexpr int kSmall = 4;
-  static constexpr int kUnseen = 8;
+  static constexpr int kSmall = 8;
+  static constexpr int kUnseen = 16;
 
   CanvasView(const glm::mat4& viewProjection, const glm::vec3& eye, float verticalFieldOfViewDegrees);
 

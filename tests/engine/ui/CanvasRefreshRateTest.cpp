@@ -42,7 +42,7 @@ class CanvasRefreshRate : public UiTest {
   int FramesUntilRecolourShows() {
     image->color = image->color == kRed ? glm::vec4(1) : kRed;
     const glm::vec4 wanted = image->color;
-    for (int frames = 1; frames <= 16; ++frames) {
+    for (int frames = 1; frames <= 2 * CanvasView::kUnseen; ++frames) {
       Step();
       if (DrawnColor() == wanted) return frames;
     }
@@ -85,7 +85,7 @@ TEST_F(CanvasRefreshRate, RedrawsLessOftenTheSmallerTheCanvasShows) {
 
 TEST_F(CanvasRefreshRate, AWaitingDrawListFollowsItsEntityEveryFrame) {
   PlaceAt({0, 0, -80});
-  for (int frame = 0; frame < 8; ++frame) {
+  for (int frame = 0; frame < CanvasView::kSmall; ++frame) {
     stand->transform().SetPosition({0.5f * static_cast<float>(frame), 0, -80});
     Step();
     EXPECT_EQ(canvas->drawList().model, canvas->CanvasToWorld());
