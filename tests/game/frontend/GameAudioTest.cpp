@@ -64,6 +64,10 @@ TEST_F(GameAudio, ClickAndMusicOutliveSceneLoadsAndStayUnique) {
   OpenMenu();
   Ref<ClickSound> click = &ClickSound::Instance();
   Ref<BackgroundMusic> music = FindObjectOfType<BackgroundMusic>();
+  // The track reaches the device in the first frame after its samples are rendered.
+  ASSERT_NE(Music().clip, nullptr);
+  Music().clip->samples();
+  engine.Step(1.0f / 60.0f, false);
   const float musicTime = [&] {
     engine.Step(0.5f, false);
     return Music().time();
