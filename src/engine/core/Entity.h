@@ -84,6 +84,7 @@ class Entity : public Object {
 
   Scene* scene_;
   uint64_t serial_;
+  // From transform_ to parent_: the run LoadAhead loads, so these stay together, in this order.
   Transform transform_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
