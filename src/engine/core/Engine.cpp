@@ -356,15 +356,16 @@ void Engine::ProcessDestroyQueue() {
   // What the hooks destroy joins the loop as a further batch; nothing is freed until
   // every batch has run its hooks, and each scene touched is swept once.
   HookPass pass;
-  std::vector<Scene*> touched;
+  std::vector<std::pair<Scene*, RetiredObjects>> retired;
   while (!destroyQueue_.empty()) {
     std::vector<Ref<Object>> batch;
     batch.swap(destroyQueue_);
-    RetireQueued(batch, touched);
+    RetireQueued(batch, retired);
   }
-  std::sort(touched.begin(), touched.end());
-  touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-  for (Scene* scene : touched) scene->RemoveDestroyed();
+  for (auto& [scene, objects] : retired) {
+    objects.Sort();
+    scene->RemoveRetired(objects);
+  }
 }
 
 namespace {
@@ -408,11 +409,20 @@ std::vector<Component*> QueuedComponents(const std::vector<Ref<Object>>& batch, 
   return ordered;
 }
 
+// What a scene retired so far in this pass (each scene sweeps only its own: a sweep frees).
+RetiredObjects& RetiredIn(std::vector<std::pair<Scene*, RetiredObjects>>& retired, Scene& scene) {
+  for (auto& [touched, objects] : retired) {
+    if (touched == &scene) return objects;
+  }
+  return retired.emplace_back(&scene, RetiredObjects{}).second;
+}
+
 }  // namespace
 
 // Runs OnDisable and OnDestroy for one batch, then marks it destroyed so its handles
 // read false; the memory goes when the touched scenes are swept.
-void Engine::RetireQueued(const std::vector<Ref<Object>>& batch, std::vector<Scene*>& touched) {
+void Engine::RetireQueued(const std::vector<Ref<Object>>& batch,
+                          std::vector<std::pair<Scene*, RetiredObjects>>& retired) {
   const std::vector<Entity*> entities = QueuedEntities(batch);
   const std::vector<Component*> components = QueuedComponents(batch, entities);
   for (Component* c : components) {
@@ -423,12 +433,16 @@ void Engine::RetireQueued(const std::vector<Ref<Object>>& batch, std::vector<Sce
   }
   for (Component* c : components) {
     c->MarkDestroyed();
-    touched.push_back(&c->entity().scene());
+    RetiredIn(retired, c->entity().scene()).components.push_back(c);
   }
   for (Entity* e : entities) {
-    for (auto& c : e->components_) c->MarkDestroyed();  // also those added by the hooks
+    RetiredObjects& inScene = RetiredIn(retired, e->scene());
+    for (auto& c : e->components_) {
+      c->MarkDestroyed();  // also those added by the hooks
+      inScene.components.push_back(c.get());
+    }
     e->MarkDestroyed();
-    touched.push_back(&e->scene());
+    inScene.entities.push_back(e);
   }
 }
 

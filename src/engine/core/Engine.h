@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,7 @@ class AssetCache;
 class Entity;
 class LayerNames;
 class Scene;
+struct RetiredObjects;
 class SceneManagerState;
 
 // The running engine: scenes, the frame loop, routines, systems and the state
@@ -140,7 +142,7 @@ class Engine {
   void StopRoutinesOf(const Scene& scene);
   static void Retire(ScheduledRoutine& entry);
   void ProcessDestroyQueue();
-  void RetireQueued(const std::vector<Ref<Object>>& queue, std::vector<Scene*>& touched);
+  void RetireQueued(const std::vector<Ref<Object>>& queue, std::vector<std::pair<Scene*, RetiredObjects>>& retired);
 
   std::filesystem::path assetsRoot_;
   std::filesystem::path dataFolder_;

@@ -81,6 +81,43 @@ void Scene::Adopt(Entity& root) {
   std::sort(entities_.begin(), entities_.end(), [](auto& a, auto& b) { return a->serial() < b->serial(); });
 }
 
+void RetiredObjects::Sort() {
+  std::sort(components.begin(), components.end());
+  components.erase(std::unique(components.begin(), components.end()), components.end());
+  std::sort(entities.begin(), entities.end());
+  entities.erase(std::unique(entities.begin(), entities.end()), entities.end());
+}
+
+bool RetiredObjects::Holds(const Component* c) const {
+  return std::binary_search(components.begin(), components.end(), c);
+}
+
+bool RetiredObjects::Holds(const Entity* e) const { return std::binary_search(entities.begin(), entities.end(), e); }
+
+void Scene::RemoveRetired(const RetiredObjects& retired) {
+  const auto gone = [&retired](const Component* c) { return c == nullptr || retired.Holds(c); };
+  std::erase_if(components_, gone);
+  for (auto& list : ticking_) std::erase_if(list, gone);
+  std::erase_if(starting_, gone);
+  std::vector<Entity*> owners;
+  for (Component* c : retired.components) {
+    if (c->entity().IsAlive()) owners.push_back(&c->entity());
+  }
+  std::sort(owners.begin(), owners.end());
+  owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+  for (Entity* e : owners) {
+    if (std::erase_if(e->components_, [](auto& c) { return !c->IsAlive(); }) > 0) e->MarkStructureChanged();
+  }
+  // Detach first: erasing frees entities while it runs, parents among them.
+  for (Entity* e : retired.entities) {
+    if (e->parent_ && e->parent_->IsAlive()) {
+      std::erase(e->parent_->children_, e);
+      e->parent_->MarkStructureChanged();
+    }
+  }
+  std::erase_if(entities_, [&retired](auto& e) { return retired.Holds(e.get()); });
+}
+
 void Scene::RemoveDestroyed() {
   std::erase_if(components_, Gone);
   for (auto& list : ticking_) std::erase_if(list, Gone);

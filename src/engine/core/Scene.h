@@ -12,6 +12,16 @@
 // A loaded scene: its entities in creation order and the components the frame
 // loop dispatches to, one list per tick hook holding only the types that override
 // it. Systems may attach data prepared at load (a navmesh).
+// What one destroy pass retired in a scene: the components (those of its entities too)
+// and the entities, sorted so a sweep can tell them apart by address alone.
+struct RetiredObjects {
+  std::vector<Component*> components;
+  std::vector<Entity*> entities;
+  void Sort();
+  bool Holds(const Component* c) const;
+  bool Holds(const Entity* e) const;
+};
+
 class Scene {
  public:
   Scene(std::string name, int buildIndex, std::string path = {});
@@ -38,6 +48,9 @@ class Scene {
   void Adopt(Entity& root);
   // Frees the components and entities whose destruction has run (their handles read false).
   void RemoveDestroyed();
+  // Frees what a destroy pass retired here, reading nothing else of the scene's but its
+  // lists of addresses: a crowd's scene drops a bullet without a walk over the crowd.
+  void RemoveRetired(const RetiredObjects& retired);
   // Destroys every entity at once with OnDisable/OnDestroy, as unloading does. Entities
   // the hooks create in this scene meanwhile stay in it.
   void DestroyAll();

@@ -165,6 +165,41 @@ TEST_F(Lifecycle, DestroyingAParentFreesAChildMadeAfterAnEntityThatStays) {
   EXPECT_EQ(SceneManager::GetActiveScene().entities().size(), 1u);
 }
 
+// One pass frees what it retired in every scene it touched, and only that: the kept
+// scene's entity and child, the active scene's entity and the lone component.
+TEST_F(Lifecycle, OnePassFreesWhatItRetiredInEachSceneAndNothingElse) {
+  Entity* kept = CreateEntity("kept");
+  Ref<Entity> keptChild = CreateEntity("kept child", kept);
+  DontDestroyOnLoad(kept);
+  Ref<Entity> keptStays = CreateEntity("kept stays");
+  DontDestroyOnLoad(keptStays.Get());
+  Ref<Entity> goes = CreateEntity("goes");
+  Entity* owner = CreateEntity("owner");
+  Ref<Probe> lone = owner->Add<Probe>();
+  const Component* loneAddress = lone.Get();
+  Ref<Updates> staysOnOwner = owner->Add<Updates>();
+  engine.Step(0.016f);
+  const uint64_t ownerStamp = owner->structureStamp();
+  CreateEntity("killer")->Add<Scripted>()->onUpdate = [&] {
+    Destroy(kept);
+    Destroy(goes.Get());
+    Destroy(lone.Get());
+  };
+  engine.Step(0.016f);
+  EXPECT_FALSE(keptChild);
+  EXPECT_FALSE(goes);
+  EXPECT_FALSE(lone);
+  EXPECT_TRUE(keptStays);
+  EXPECT_TRUE(staysOnOwner);
+  EXPECT_EQ(SceneManager::PersistentScene().entities().size(), 1u);
+  EXPECT_EQ(owner->components().size(), 1u);
+  EXPECT_NE(owner->structureStamp(), ownerStamp);
+  const auto& active = SceneManager::GetActiveScene();
+  EXPECT_EQ(active.entities().size(), 2u);  // the owner and the killer
+  EXPECT_EQ(std::count(active.components().begin(), active.components().end(), loneAddress), 0);
+  engine.Step(0.016f);
+}
+
 TEST_F(Lifecycle, OneBatchRetiresInCreationOrderWhateverTheOrderOfTheCalls) {
   Entity* parent = CreateEntity("parent");
   parent->Add<Probe>()->label = "parent";
