@@ -1,8 +1,5 @@
 #include "engine/animation/AnimationView.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 // A rig's reach over the view's half height: a human-sized rig (1.7 m) stays above
@@ -15,15 +12,11 @@ constexpr float kMeshMargin = 0.5f;
 }  // namespace
 
 AnimationView::AnimationView(const glm::mat4& viewProjection, const glm::vec3& eye, float verticalFieldOfViewDegrees)
-    : frustum_(viewProjection),
-      eye_(eye),
-      tanHalfFieldOfView_(std::tan(glm::radians(std::clamp(verticalFieldOfViewDegrees, 1e-2f, 179.0f)) * 0.5f)) {}
+    : frustum_(viewProjection, eye, verticalFieldOfViewDegrees) {}
 
 int AnimationView::PoseInterval(const glm::vec3& centre, float reach) const {
   if (!frustum_.Sees(centre, reach + kMeshMargin)) return kUnseen;
-  const float distance = glm::length(centre - eye_);
-  if (distance <= reach) return kEveryFrame;
-  const float share = reach / (distance * tanHalfFieldOfView_);
+  const float share = frustum_.ShareOf(centre, reach);
   if (share >= kSmallShare) return kEveryFrame;
   return share >= kTinyShare ? kSmall : kTiny;
 }

@@ -22,6 +22,4 @@ class AnimationView {
 
  private:
   ViewFrustum frustum_;
-  glm::vec3 eye_;
-  float tanHalfFieldOfView_;
 };

@@ -1,8 +1,5 @@
 #include "engine/ui/CanvasView.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 // A canvas' reach over the view's half height: a 1.1 m health bar falls below it
@@ -13,13 +10,9 @@ constexpr float kSmallShare = 0.02f;
 }  // namespace
 
 CanvasView::CanvasView(const glm::mat4& viewProjection, const glm::vec3& eye, float verticalFieldOfViewDegrees)
-    : frustum_(viewProjection),
-      eye_(eye),
-      tanHalfFieldOfView_(std::tan(glm::radians(std::clamp(verticalFieldOfViewDegrees, 1e-2f, 179.0f)) * 0.5f)) {}
+    : frustum_(viewProjection, eye, verticalFieldOfViewDegrees) {}
 
 int CanvasView::RefreshInterval(const glm::vec3& centre, float reach) const {
   if (!frustum_.Sees(centre, reach)) return kUnseen;
-  const float distance = glm::length(centre - eye_);
-  if (distance <= reach) return kEveryFrame;
-  return reach / (distance * tanHalfFieldOfView_) >= kSmallShare ? kEveryFrame : kSmall;
+  return frustum_.ShareOf(centre, reach) >= kSmallShare ? kEveryFrame : kSmall;
 }

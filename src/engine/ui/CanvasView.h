@@ -22,6 +22,4 @@ class CanvasView {
 
  private:
   ViewFrustum frustum_;
-  glm::vec3 eye_;
-  float tanHalfFieldOfView_;
 };
