@@ -46,8 +46,6 @@ class Scene {
 
   // Moves `root` and its subtree into this scene (kept across loads).
   void Adopt(Entity& root);
-  // Frees the components and entities whose destruction has run (their handles read false).
-  void RemoveDestroyed();
   // Frees what a destroy pass retired here, reading nothing else of the scene's but its
   // lists of addresses: a crowd's scene drops a bullet without a walk over the crowd.
   void RemoveRetired(const RetiredObjects& retired);
@@ -70,6 +68,9 @@ class Scene {
   }
 
  private:
+  // Frees every component and entity whose destruction has run (their handles read false),
+  // after DestroyAll and Discard have retired the lot.
+  void RemoveDestroyed();
   friend class Entity;
   friend class Component;
   static constexpr int kTickSlots = 3;
