@@ -27,6 +27,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/all/GameTypes.h"
+#include "game/characters/DamageEffector.h"
 #include "game/characters/NPCAI.h"
 #include "game/characters/NPCAIManager.h"
 #include "game/mission/BulletHandler.h"
@@ -45,6 +46,7 @@ constexpr int kMeasuredFrames = 300;
 constexpr float kHordeDistance = 70.0f;
 constexpr float kSquareMetresPerEnemy = 12.0f;
 constexpr int kLongestFlightFrames = 20000;
+constexpr int kFlights = 7;
 constexpr float kVantageHeight = 8.0f;
 constexpr float kVantageBehind = 10.0f;
 
@@ -171,51 +173,95 @@ void MissionSceneLoad(benchmark::State& state) {
   }
 }
 
-// The bullet camera's flight in a loaded mission: the bullet spawned at the player's eye
-// toward an enemy's head, its frames from launch to its own destruction. Reported: the
-// frames' mean and the worst over the mean (processor time), with the level's characters
-// moving around it.
-void BulletCameraFlight(benchmark::State& state) {
-  RegisterOnce();
-  AudioSystem::UseNullBackend();
+Entity* EnemyHead() {
+  Entity* enemy = FindWithTag("Zombie");
+  if (!enemy) return nullptr;
+  for (DamageEffector* receiver : enemy->GetAllInChildren<DamageEffector>()) {
+    if (receiver->entity().CompareTag("ZombieHead")) return &receiver->entity();
+  }
+  return nullptr;
+}
+
+// One flight of the bullet camera in a freshly loaded mission: the bullet spawned at the
+// player's eye toward an enemy's head, from launch to its own destruction, with the kill
+// on the way and the level's characters moving around it. The processor time of each frame.
+std::vector<double> FlightFrameSeconds(benchmark::State& state) {
   Engine engine(Engine::Options{.assetsRoot = DR_SOURCE_DIR "/assets", .dataFolder = kBenchData});
   InstallEngineServices(engine);
   engine.SetPrefs(platform::MakeMemoryPreferenceStore());
   SceneManager::LoadScene(2);
   for (int i = 0; i < 60; ++i) engine.Step(kDt, false);
   GameManager* game = FindObjectOfType<GameManager>();
-  Entity* enemy = FindWithTag("Zombie");
+  Entity* head = EnemyHead();
   const Camera* eye = Camera::main();
-  if (!game || !game->Bullet || !enemy || !eye) {
-    state.SkipWithError("the mission has no bullet, enemy or camera");
-    return;
+  if (!game || !game->Bullet || !head || !eye) {
+    state.SkipWithError("the mission has no bullet, enemy head or camera");
+    return {};
   }
-  double total = 0.0, worst = 0.0;
-  int frames = 0;
+  // Aimed as the rifle's hit hands it over: the struck head collider and its point.
+  const glm::vec3 aim = head->transform().Position();
+  Entity* bullet = Instantiate(*game->Bullet, eye->transform().Position(), glm::quat(1, 0, 0, 0));
+  bullet->transform().LookAt(aim);
+  bullet->Get<BulletHandler>()->FncFireActionBullet(aim, head, true);
+  const Ref<Entity> flying = bullet;
+  std::vector<double> frames;
+  for (int guard = 0; flying && guard < kLongestFlightFrames; ++guard) {
+    const double start = ThreadSeconds();
+    engine.Step(kDt, false);
+    frames.push_back(ThreadSeconds() - start);
+  }
+  Time::SetTimeScale(1.0f);
+  engine.Shutdown();
+  return frames;
+}
+
+// Each frame's median over the flights: every flight does the same work frame by frame, so
+// the median keeps what a frame costs and drops what the machine (another process, the host
+// of a virtual machine) took from one flight alone.
+std::vector<double> MedianPerFrame(const std::vector<std::vector<double>>& flights) {
+  size_t length = flights.front().size();
+  for (const auto& flight : flights) length = std::min(length, flight.size());
+  std::vector<double> medians(length);
+  std::vector<double> column(flights.size());
+  for (size_t frame = 0; frame < length; ++frame) {
+    for (size_t f = 0; f < flights.size(); ++f) column[f] = flights[f][frame];
+    std::nth_element(column.begin(), column.begin() + column.size() / 2, column.end());
+    medians[frame] = column[column.size() / 2];
+  }
+  return medians;
+}
+
+double Mean(const std::vector<double>& values) {
+  double total = 0.0;
+  for (double v : values) total += v;
+  return total / static_cast<double>(values.size());
+}
+
+// Reported: the frames' mean, the worst frame over the mean by each frame's median over the
+// flights, and the same for the single worst frame of any flight (machine noise included).
+void BulletCameraFlight(benchmark::State& state) {
+  RegisterOnce();
+  AudioSystem::UseNullBackend();
+  std::vector<std::vector<double>> flights;
   for (auto _ : state) {
-    Entity* bullet = Instantiate(*game->Bullet, eye->transform().Position(), glm::quat(1, 0, 0, 0));
-    const glm::vec3 head = enemy->transform().Position() + glm::vec3(0.0f, 1.6f, 0.0f);
-    bullet->transform().LookAt(head);
-    bullet->Get<BulletHandler>()->FncFireActionBullet(head, enemy, true);
-    const Ref<Entity> flying = bullet;
-    for (int guard = 0; flying && guard < kLongestFlightFrames; ++guard) {
-      const double start = ThreadSeconds();
-      engine.Step(kDt, false);
-      const double seconds = ThreadSeconds() - start;
-      total += seconds;
-      worst = std::max(worst, seconds);
-      ++frames;
-    }
-    Time::SetTimeScale(1.0f);
+    flights.push_back(FlightFrameSeconds(state));
+    if (flights.back().empty()) return;
   }
-  state.counters["frames"] = frames;
-  state.counters["mean_ms"] = total / frames * 1e3;
-  state.counters["worst_over_mean"] = worst / (total / frames);
+  const std::vector<double> medians = MedianPerFrame(flights);
+  const double mean = Mean(medians);
+  for (size_t i = 0; i < medians.size(); ++i) if (medians[i] > 1.5 * mean) fprintf(stderr, "median frame %zu %.1f\n", i, medians[i]*1e6);
+  for (size_t i = 0; i < medians.size(); ++i) if (medians[i] > 1.5 * mean) fprintf(stderr, "median frame %zu %.1f\n", i, medians[i]*1e6);
+  double rawWorst = 0.0;
+  for (const auto& flight : flights) rawWorst = std::max(rawWorst, *std::max_element(flight.begin(), flight.end()));
+  state.counters["frames"] = static_cast<double>(medians.size());
+  state.counters["mean_us"] = mean * 1e6;
+  state.counters["worst_over_mean"] = *std::max_element(medians.begin(), medians.end()) / mean;
+  state.counters["raw_worst_over_mean"] = rawWorst / mean;
 }
 
 }  // namespace
 
-BENCHMARK(BulletCameraFlight)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BulletCameraFlight)->Iterations(kFlights)->Unit(benchmark::kMillisecond);
 BENCHMARK(MissionSceneLoad)->DenseRange(0, 2)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(MissionFrame)
     ->Arg(50)

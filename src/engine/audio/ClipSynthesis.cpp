@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <future>
 #include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NoteSequence.h"
 #include "engine/audio/SynthPrimitives.h"
+#include "engine/core/BackgroundJobs.h"
 #include "engine/core/ContentError.h"
 
 namespace {
@@ -206,10 +206,10 @@ std::vector<float> RenderRecipe(const ClipRecipe& recipe, const std::string& fil
 
 std::shared_ptr<AudioClip> SynthesizeClip(const ClipRecipe& recipe, const std::string& file) {
   // The plan is checked here, so a bad recipe fails its load; the samples render on a
-  // thread of their own while the load goes on, and the clip waits for them when first used.
+  // background worker while the load goes on, and the clip waits for them when first used.
   std::vector<PlannedSounding> soundings = SoundingsOf(recipe, file);
-  return AudioClip::Rendering(
-      std::async(std::launch::async,
-                 [recipe, soundings = std::move(soundings)] { return AudioClip::ToPcm(RenderPlanned(recipe, soundings)); }),
-      recipe.sampleRate);
+  return AudioClip::Rendering(BackgroundJobs::Shared().Run([recipe, soundings = std::move(soundings)] {
+                                return AudioClip::ToPcm(RenderPlanned(recipe, soundings));
+                              }),
+                              recipe.sampleRate);
 }

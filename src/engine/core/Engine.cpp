@@ -363,7 +363,7 @@ void Engine::ProcessDestroyQueue() {
     RetireQueued(batch, retired);
   }
   for (auto& [scene, objects] : retired) {
-    objects.Sort();
+    objects.Prepare();
     scene->RemoveRetired(objects);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <bitset>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -17,9 +18,17 @@
 struct RetiredObjects {
   std::vector<Component*> components;
   std::vector<Entity*> entities;
-  void Sort();
+  // Sorts both lists and marks their addresses in the filter; call once all are in.
+  void Prepare();
   bool Holds(const Component* c) const;
   bool Holds(const Entity* e) const;
+
+ private:
+  // One bit per hashed address: a sweep passes most of a scene's objects on one bit test
+  // and searches the sorted lists only for the few that share a bit with a retired one.
+  static constexpr int kFilterBits = 12;
+  static size_t FilterBit(const void* object);
+  std::bitset<size_t{1} << kFilterBits> mayHold_;
 };
 
 class Scene {

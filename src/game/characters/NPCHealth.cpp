@@ -35,6 +35,8 @@ void NPCHealth::Awake() {
 
 void NPCHealth::Start() {
   npcSounds = Get<NPCSound>();
+  hitBody_ = entity().GetInChildren<BoxCollider>();
+  hitHead_ = entity().GetInChildren<SphereCollider>();
   GrabParticle();
 }
 
@@ -80,8 +82,8 @@ void NPCHealth::ReportHumanDeath() {
 }
 
 void NPCHealth::DisableHitColliders() {
-  if (auto* box = entity().GetInChildren<BoxCollider>()) box->SetEnabled(false);
-  if (auto* sphere = entity().GetInChildren<SphereCollider>()) sphere->SetEnabled(false);
+  if (hitBody_) hitBody_->SetEnabled(false);
+  if (hitHead_) hitHead_->SetEnabled(false);
 }
 
 void NPCHealth::DeathParticle() {

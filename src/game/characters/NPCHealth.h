@@ -3,10 +3,12 @@
 #include "engine/core/Reflection.h"
 #include "game/characters/NPC.h"
 
+class BoxCollider;
 class DestroyAfterPlaying;
 class NPCAI;
 class NPCSound;
 class ParticleSystem;
+class SphereCollider;
 
 // A character's health and death: the death animation and sound, the kill (enemies,
 // tagged "Zombie") or failure (humans) report to the mission, the headshot count,
@@ -35,4 +37,9 @@ class NPCHealth : public Component {
   void ReportKill(bool isHeadShot);
   void ReportHumanDeath();
   void DisableHitColliders();
+
+  // The body and head hit colliders, found once at start: a death then touches just them
+  // instead of walking the character's rig.
+  Ref<BoxCollider> hitBody_;
+  Ref<SphereCollider> hitHead_;
 };
