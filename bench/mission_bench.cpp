@@ -47,6 +47,7 @@ constexpr float kHordeDistance = 70.0f;
 constexpr float kSquareMetresPerEnemy = 12.0f;
 constexpr int kLongestFlightFrames = 20000;
 constexpr int kFlights = 7;
+constexpr int kAfterCinematicFrames = 120;
 constexpr float kVantageHeight = 8.0f;
 constexpr float kVantageBehind = 10.0f;
 
@@ -191,7 +192,10 @@ std::vector<double> FlightFrameSeconds(benchmark::State& state) {
   engine.SetPrefs(platform::MakeMemoryPreferenceStore());
   SceneManager::LoadScene(2);
   for (int i = 0; i < 60; ++i) engine.Step(kDt, false);
+  // The rifle fires once the opening cinematic is over, so the flight plays with the HUD up.
   GameManager* game = FindObjectOfType<GameManager>();
+  if (game) game->SkipCenimatic();
+  for (int i = 0; i < kAfterCinematicFrames; ++i) engine.Step(kDt, false);
   Entity* head = EnemyHead();
   const Camera* eye = Camera::main();
   if (!game || !game->Bullet || !head || !eye) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
 
 #include "engine/core/HookPass.h"
 
@@ -90,21 +89,6 @@ void RetiredObjects::Prepare() {
   mayHold_.reset();
   for (const Component* c : components) mayHold_.set(FilterBit(c));
   for (const Entity* e : entities) mayHold_.set(FilterBit(e));
-}
-
-size_t RetiredObjects::FilterBit(const void* object) {
-  // Fibonacci hashing of the address above its allocation alignment.
-  constexpr uint64_t kGolden = 0x9E3779B97F4A7C15ull;
-  const uint64_t hashed = (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object)) >> 4) * kGolden;
-  return static_cast<size_t>(hashed >> (64 - kFilterBits));
-}
-
-bool RetiredObjects::Holds(const Component* c) const {
-  return mayHold_[FilterBit(c)] && std::binary_search(components.begin(), components.end(), c);
-}
-
-bool RetiredObjects::Holds(const Entity* e) const {
-  return mayHold_[FilterBit(e)] && std::binary_search(entities.begin(), entities.end(), e);
 }
 
 void Scene::RemoveRetired(const RetiredObjects& retired) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <bitset>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -20,14 +22,23 @@ struct RetiredObjects {
   std::vector<Entity*> entities;
   // Sorts both lists and marks their addresses in the filter; call once all are in.
   void Prepare();
-  bool Holds(const Component* c) const;
-  bool Holds(const Entity* e) const;
+  bool Holds(const Component* c) const {
+    return mayHold_[FilterBit(c)] && std::binary_search(components.begin(), components.end(), c);
+  }
+  bool Holds(const Entity* e) const {
+    return mayHold_[FilterBit(e)] && std::binary_search(entities.begin(), entities.end(), e);
+  }
 
  private:
   // One bit per hashed address: a sweep passes most of a scene's objects on one bit test
   // and searches the sorted lists only for the few that share a bit with a retired one.
   static constexpr int kFilterBits = 12;
-  static size_t FilterBit(const void* object);
+  static size_t FilterBit(const void* object) {
+    // Fibonacci hashing of the address above its allocation alignment.
+    constexpr uint64_t kGolden = 0x9E3779B97F4A7C15ull;
+    const uint64_t hashed = (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object)) >> 4) * kGolden;
+    return static_cast<size_t>(hashed >> (64 - kFilterBits));
+  }
   std::bitset<size_t{1} << kFilterBits> mayHold_;
 };
 

@@ -111,17 +111,22 @@ void ParticleSystem::ReservePool() {
 }
 
 void ParticleSystem::Emit(int count) {
+  BeginEmission();
+  for (int i = 0; i < count; ++i) EmitOne();
+}
+
+void ParticleSystem::BeginEmission() {
   emitOrigin_ = transform().Position();
   emitRotation_ = transform().Rotation();
-  for (int i = 0; i < count; ++i) EmitOne();
+  birthSize_ = sizeOverLifetime.Evaluate(0.0f);
+  birthColor_ = colorOverLifetime.Evaluate(0.0f);
 }
 
 void ParticleSystem::Simulate(float dt) {
   if (dt <= 0.0f) return;
   AgeParticles(dt);
   if (isEmitting()) {
-    emitOrigin_ = transform().Position();
-    emitRotation_ = transform().Rotation();
+    BeginEmission();
     AdvanceEmission(dt);
   }
   if (playing_ && cycleDone_ && particles_.empty()) playing_ = false;
@@ -198,10 +203,14 @@ void ParticleSystem::SampleShape(glm::vec3& position, glm::vec3& direction) {
       position = glm::vec3(0.0f);
       direction = RandomDirection();
       return;
-    case ParticleShapeType::Sphere:
+    case ParticleShapeType::Sphere: {
       direction = RandomDirection();
-      position = direction * (shape.radius * std::cbrt(Random01()));
+      // Uniform in the ball: the radius fraction's cube is uniform, and the largest of
+      // three uniform draws has exactly that law, for less than a cube root costs.
+      const float fraction = std::max({Random01(), Random01(), Random01()});
+      position = direction * (shape.radius * fraction);
       return;
+    }
     case ParticleShapeType::Cone: {
       const float spread = glm::radians(std::clamp(shape.angle, 0.0f, 90.0f));
       const float cosTheta = 1.0f - Random01() * (1.0f - std::cos(spread));
@@ -227,8 +236,8 @@ void ParticleSystem::EmitOne() {
   p.velocity = emitRotation_ * localDirection * startSpeed.Lerp(Random01());
   p.lifetime = std::max(startLifetime.Lerp(Random01()), 1e-3f);
   p.age = 0.0f;
-  p.size = look.size * sizeOverLifetime.Evaluate(0.0f);
-  p.color = look.color * colorOverLifetime.Evaluate(0.0f);
+  p.size = look.size * birthSize_;
+  p.color = look.color * birthColor_;
   particles_.push_back(p);
   looks_.push_back(look);
 }

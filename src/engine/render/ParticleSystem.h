@@ -94,6 +94,7 @@ class ParticleSystem : public Component {
   void PlaySelf();
   void StopSelf(bool clear);
   void ReservePool();
+  void BeginEmission();
   void AgeParticles(float dt);
   void AdvanceEmission(float dt);
   void EmitBursts(float from, float to);
@@ -111,4 +112,7 @@ class ParticleSystem : public Component {
   uint32_t rng_ = 0;
   glm::vec3 emitOrigin_{0.0f};
   glm::quat emitRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  // The lifetime curves at age 0, shared by every particle emitted in one step.
+  float birthSize_ = 1.0f;
+  glm::vec4 birthColor_{1.0f};
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Entity.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Utf8.h"
 
 void Text::Reflect(TypeBuilder<Text>& t) {
   t.Base<Graphic>()
@@ -16,6 +17,7 @@ void Text::Reflect(TypeBuilder<Text>& t) {
       .Field("alignment", &Text::alignment)
       .Field("horizontalOverflow", &Text::horizontalOverflow)
       .Field("lineSpacing", &Text::lineSpacing)
+      .Field("glyphsAhead", &Text::glyphsAhead)
       .Operation("SetText", &Text::SetText);
 }
 
@@ -39,7 +41,9 @@ bool Text::EnsureLayout(glm::vec2 size) {
 
 void Text::PrepareGlyphs() {
   if (!EnsureLayout(CurrentSize()) || fontSize <= 0.0f) return;
-  layout_.ResolveImages(std::max(1, static_cast<int>(std::lround(fontSize))));
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize)));
+  layout_.ResolveImages(pixelSize);
+  RasteriseGlyphsAhead(pixelSize);
   Engine::Current().System<CanvasSystem>().FlushAtlasBeforeDrawing(font);
 }
 
@@ -60,6 +64,7 @@ void Text::Populate(UiDrawList& list, const UiFrame& toDraw, const UiRect& local
   const float drawScale = std::abs(toDraw.scale.y);
   const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * drawScale)));
   layout_.ResolveImages(pixelSize);
+  RasteriseGlyphsAhead(pixelSize);
   const float rasterScale = static_cast<float>(pixelSize) / fontSize;
   const glm::vec2 drawPerPixel = toDraw.scale / rasterScale;
   const glm::vec2 texel = 1.0f / glm::vec2(font->atlasSize());
@@ -75,6 +80,12 @@ void Text::Populate(UiDrawList& list, const UiFrame& toDraw, const UiRect& local
     list.AddQuad(min, max, uvMin, uvMax, drawColor, atlas);
   }
   if (caretVisible_) AddCaret(list, toDraw, local.min, drawColor);
+}
+
+void Text::RasteriseGlyphsAhead(int pixelSize) {
+  if (glyphsAhead.empty() || pixelSize == glyphsAheadPixelSize_) return;
+  glyphsAheadPixelSize_ = pixelSize;
+  for (size_t at = 0; at < glyphsAhead.size();) font->Image(font->GlyphIndex(DecodeUtf8(glyphsAhead, at)), pixelSize);
 }
 
 void Text::AddCaret(UiDrawList& list, const UiFrame& toDraw, glm::vec2 origin, glm::vec4 color) {

@@ -20,6 +20,10 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
   float lineSpacing = 1.0f;
+  // Characters the text may come to show (a counter's digits): rasterised with the text's
+  // own at each size it is drawn, so a change of value adds nothing to the font's atlas
+  // in the middle of the action.
+  std::string glyphsAhead;
 
   static void Reflect(TypeBuilder<Text>& t);
   void Populate(UiDrawList& list, const UiFrame& toDraw, const UiRect& local, glm::vec4 drawColor) override;
@@ -52,8 +56,10 @@ class Text : public Graphic {
   bool EnsureLayout(glm::vec2 size);
   glm::vec2 CurrentSize() const;
   void AddCaret(UiDrawList& list, const UiFrame& toDraw, glm::vec2 origin, glm::vec4 color);
+  void RasteriseGlyphsAhead(int pixelSize);
 
   TextLayout layout_;
+  int glyphsAheadPixelSize_ = 0;
   size_t caretIndex_ = 0;
   bool caretVisible_ = false;
 };

@@ -68,6 +68,25 @@ TEST_F(TextFixture, PreparedGlyphsLeaveTheAtlasAloneWhenAHiddenLabelAppears) {
   EXPECT_EQ(atlas->revision(), prepared);
 }
 
+// A counter on screen: its first draw rasterises the digits it may come to show, at the
+// size it is drawn, so a new value later leaves the font's atlas as it was.
+TEST_F(TextFixture, GlyphsAheadLetACounterChangeValueWithoutTouchingTheAtlas) {
+  Text* counter = MakeText("0", {120, 60}, 37);
+  counter->glyphsAhead = "0123456789";
+  Step();
+  const Texture* atlas = Font::Default()->atlasTexture();
+  const uint64_t drawn = atlas->revision();
+  for (const char* value : {"7", "48", "1930"}) {
+    counter->SetText(value);
+    Step();
+    EXPECT_EQ(atlas->revision(), drawn) << value;
+  }
+  counter->glyphsAhead.clear();
+  counter->SetText("+");
+  Step();
+  EXPECT_NE(atlas->revision(), drawn);
+}
+
 TEST_F(TextFixture, PreferredWidthScalesWithSizeAndTakesTheWidestLine) {
   Text* t = MakeText("Zombies", {10, 10});
   const float width = t->PreferredWidth();
