@@ -253,8 +253,6 @@ void BulletCameraFlight(benchmark::State& state) {
   }
   const std::vector<double> medians = MedianPerFrame(flights);
   const double mean = Mean(medians);
-  for (size_t i = 0; i < medians.size(); ++i) if (medians[i] > 1.5 * mean) fprintf(stderr, "median frame %zu %.1f\n", i, medians[i]*1e6);
-  for (size_t i = 0; i < medians.size(); ++i) if (medians[i] > 1.5 * mean) fprintf(stderr, "median frame %zu %.1f\n", i, medians[i]*1e6);
   double rawWorst = 0.0;
   for (const auto& flight : flights) rawWorst = std::max(rawWorst, *std::max_element(flight.begin(), flight.end()));
   state.counters["frames"] = static_cast<double>(medians.size());
