@@ -117,7 +117,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::BeginEmission() {
   emitOrigin_ = transform().Position();
-  emitRotation_ = transform().Rotation();
+  emitRotation_ = glm::mat3_cast(transform().Rotation());
   birthSize_ = sizeOverLifetime.Evaluate(0.0f);
   birthColor_ = colorOverLifetime.Evaluate(0.0f);
 }
@@ -190,11 +190,17 @@ float ParticleSystem::Random01() {
   return static_cast<float>(rng_ >> 8) * (1.0f / 16777216.0f);
 }
 
+// Uniform on the unit sphere without trigonometry (Marsaglia): a point drawn uniformly in
+// the unit disc maps onto the sphere; about one draw in five falls outside and is redrawn.
 glm::vec3 ParticleSystem::RandomDirection() {
-  const float z = 2.0f * Random01() - 1.0f;
-  const float phi = glm::two_pi<float>() * Random01();
-  const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
-  return {r * std::cos(phi), r * std::sin(phi), z};
+  float x, y, s;
+  do {
+    x = 2.0f * Random01() - 1.0f;
+    y = 2.0f * Random01() - 1.0f;
+    s = x * x + y * y;
+  } while (s >= 1.0f);
+  const float scale = 2.0f * std::sqrt(1.0f - s);
+  return {x * scale, y * scale, 1.0f - 2.0f * s};
 }
 
 void ParticleSystem::SampleShape(glm::vec3& position, glm::vec3& direction) {

@@ -111,7 +111,7 @@ class ParticleSystem : public Component {
   float rateDebt_ = 0.0f;
   uint32_t rng_ = 0;
   glm::vec3 emitOrigin_{0.0f};
-  glm::quat emitRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::mat3 emitRotation_{1.0f};  // as a matrix: a burst turns each particle's start with it
   // The lifetime curves at age 0, shared by every particle emitted in one step.
   float birthSize_ = 1.0f;
   glm::vec4 birthColor_{1.0f};
