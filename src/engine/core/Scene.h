@@ -12,9 +12,6 @@
 
 #include "engine/core/Entity.h"
 
-// A loaded scene: its entities in creation order and the components the frame
-// loop dispatches to, one list per tick hook holding only the types that override
-// it. Systems may attach data prepared at load (a navmesh).
 // What one destroy pass retired in a scene: the components (those of its entities too)
 // and the entities, sorted so a sweep can tell them apart by address alone.
 struct RetiredObjects {
@@ -42,6 +39,9 @@ struct RetiredObjects {
   std::bitset<size_t{1} << kFilterBits> mayHold_;
 };
 
+// A loaded scene: its entities in creation order and the components the frame
+// loop dispatches to, one list per tick hook holding only the types that override
+// it. Systems may attach data prepared at load (a navmesh).
 class Scene {
  public:
   Scene(std::string name, int buildIndex, std::string path = {});

@@ -116,8 +116,9 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::BeginEmission() {
-  emitOrigin_ = transform().Position();
-  emitRotation_ = glm::mat3_cast(transform().Rotation());
+  const WorldPlacement world = transform().World();
+  emitOrigin_ = world.position;
+  emitRotation_ = glm::mat3_cast(world.rotation);
   birthSize_ = sizeOverLifetime.Evaluate(0.0f);
   birthColor_ = colorOverLifetime.Evaluate(0.0f);
 }

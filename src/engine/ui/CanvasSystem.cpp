@@ -67,7 +67,7 @@ void CanvasSystem::CollectViews() {
   const RenderSystem* render = Engine::Current().FindSystem<RenderSystem>();
   if (!render) return;
   for (const Camera* camera : render->cameras()) {
-    views_.emplace_back(camera->ViewProjectionMatrix(), camera->transform().Position(), camera->fieldOfView);
+    views_.emplace_back(camera->ViewProjectionMatrix(), camera->transform().Position(), camera->VerticalFieldOfView());
   }
 }
 
